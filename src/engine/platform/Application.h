@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+enum class HostPlatform { Linux, Windows, MacOS, Android };
+
+/// The running program, as far as the game cares.
+class Application {
+public:
+    /// Development builds have cheat keys and shortcuts.
+    static bool IsDevelopmentBuild();
+    static HostPlatform Platform();
+
+    /// The player's language as a lower-case ISO 639 code ("en", "ru", "zh"). A run without a window is English.
+    static const std::string& SystemLanguage();
+    static void SetSystemLanguage(std::string code);
+
+    /// Where saves and preferences live; the folder exists. Until one is set it is a temporary folder that goes with
+    /// the game, so that no test or tool can touch a player's saves.
+    static const std::filesystem::path& DataFolder();
+    /// Creates the folder, and throws if it cannot.
+    static void SetDataFolder(const std::filesystem::path& folder);
+    /// $XDG_DATA_HOME/korvane/data.
+    static std::filesystem::path PlayerDataFolder();
+
+    /// Whether the window has the keyboard. Always so without a window.
+    static bool HasFocus();
+    static void SetFocus(bool focused);
+
+    /// Ends the game once the present frame is over.
+    static void Quit();
+    static bool IsQuitting();
+};
+
+}  // namespace Engine
