@@ -1,24 +1,19 @@
 #include "engine/platform/Cipher.h"
 
-#include <memory>
 #include <openssl/evp.h>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
 namespace Engine::Cipher {
 namespace {
 
-const unsigned char* In(std::string_view bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.data());
-}
+const unsigned char* In(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 
-unsigned char* Out(std::string& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
+unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
 void Require(bool condition, const char* problem) {
-    if (!condition)
-        throw std::invalid_argument(problem);
+    if (!condition) throw std::invalid_argument(problem);
 }
 
 int Length(std::string_view bytes) {
@@ -31,7 +26,7 @@ std::string RunCbc(std::string_view bytes, std::string_view key, std::string_vie
     Require(bytes.size() % BlockSize == 0, "not a whole number of cipher blocks");
 
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                 EVP_CIPHER_CTX_free);
+                                                                                  EVP_CIPHER_CTX_free);
     std::string result(bytes.size(), '\0');
     int written = 0;
     const bool done = context &&
@@ -42,7 +37,7 @@ std::string RunCbc(std::string_view bytes, std::string_view key, std::string_vie
     return result;
 }
 
-} // namespace
+}  // namespace
 
 std::string DeriveKey(std::string_view password, std::string_view salt, int iterations, std::size_t keyBytes) {
     std::string key(keyBytes, '\0');
@@ -82,4 +77,4 @@ std::string FromBase64(std::string_view text) {
     return bytes;
 }
 
-} // namespace Engine::Cipher
+}  // namespace Engine::Cipher

@@ -21,4 +21,4 @@ std::string ToBase64(std::string_view bytes);
 /// White space in the text is ignored.
 std::string FromBase64(std::string_view text);
 
-} // namespace Engine::Cipher
+}  // namespace Engine::Cipher

@@ -1,10 +1,10 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace Engine::Files {
 namespace {
@@ -22,8 +22,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (IsOpen())
-            ::close(_number);
+        if (IsOpen()) ::close(_number);
     }
 
     bool IsOpen() const { return _number >= 0; }
@@ -35,8 +34,7 @@ private:
 
 void WriteAndFlush(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    if (!file.IsOpen())
-        ThrowLastError("cannot create", path);
+    if (!file.IsOpen()) ThrowLastError("cannot create", path);
     while (!bytes.empty()) {
         const auto written = ::write(file.Number(), bytes.data(), bytes.size());
         if (written >= 0)
@@ -44,23 +42,20 @@ void WriteAndFlush(const fs::path& path, std::string_view bytes) {
         else if (errno != EINTR)
             ThrowLastError("cannot write", path);
     }
-    if (::fsync(file.Number()) != 0)
-        ThrowLastError("cannot flush", path);
+    if (::fsync(file.Number()) != 0) ThrowLastError("cannot flush", path);
 }
 
 /// Makes a rename durable. Some file systems cannot, and the file is whole either way.
 void FlushFolder(const fs::path& folder) {
-    if (const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY); descriptor.IsOpen())
-        ::fsync(descriptor.Number());
+    if (const Descriptor descriptor(folder, O_RDONLY | O_DIRECTORY); descriptor.IsOpen()) ::fsync(descriptor.Number());
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         ThrowLastError("cannot open", path);
     }
     std::string bytes;
@@ -89,8 +84,6 @@ void WriteAtomically(const fs::path& path, std::string_view bytes) {
     FlushFolder(folder);
 }
 
-void Delete(const fs::path& path) {
-    fs::remove(path);
-}
+void Delete(const fs::path& path) { fs::remove(path); }
 
-} // namespace Engine::Files
+}  // namespace Engine::Files

@@ -17,4 +17,4 @@ void WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 /// Deletes the file if it exists.
 void Delete(const std::filesystem::path& path);
 
-} // namespace Engine::Files
+}  // namespace Engine::Files
