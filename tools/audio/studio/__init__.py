@@ -1,0 +1,1 @@
+"""Signal sources, processors and meters shared by the effects and the music."""
