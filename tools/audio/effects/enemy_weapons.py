@@ -32,7 +32,8 @@ def enemy_shot_machine():
 @effect(-27)
 def enemy_shot_crystal():
     """A crystal ship's shard."""
-    return room(layer(0.6 * zap(480, 1250, 0.14, 1.41, 2), ring(1245, 0.25, GLASS), 0.4 * thump(210, 90, 0.08)), 0.5, 0.3)
+    return room(layer(0.6 * zap(480, 1250, 0.14, 1.41, 2), ring(1245, 0.25, GLASS), 0.4 * thump(210, 90, 0.08)), 0.5,
+                0.3)
 
 
 @effect(-27)
@@ -45,7 +46,8 @@ def enemy_spore():
 @effect(-25)
 def enemy_grenade():
     """A grenade is lobbed."""
-    return layer(thump(130, 230, 0.14), 0.5 * burst(0.12, 250, 900), 0.18 * fade(sine(glide(950, 620, 0.45)), 0.12, 0.3))
+    return layer(thump(130, 230, 0.14), 0.5 * burst(0.12, 250, 900),
+                 0.18 * fade(sine(glide(950, 620, 0.45)), 0.12, 0.3))
 
 
 @effect(-24)
@@ -93,7 +95,8 @@ def gamma_loop():
 def enemy_lightning():
     """An enemy's lightning strikes."""
     buzz = lowpass(pulse(vibrato(steady(70, 0.45), 31, 5), 0.12), 2400)
-    return room(layer(decay(arcs(0.45, 60) + buzz, 0.14), 0.9 * burst(0.05, 1000, 7000), 0.5 * blast(0.5, 70)), 0.7, 0.25)
+    return room(layer(decay(arcs(0.45, 60) + buzz, 0.14), 0.9 * burst(0.05, 1000, 7000), 0.5 * blast(0.5, 70)), 0.7,
+                0.25)
 
 
 @effect(-21)
@@ -121,7 +124,8 @@ def black_hole_loop():
 def warp_in():
     """A ship warps in; it lands after 0.5 s."""
     tear = swell(fm(glide(140, 1500, 0.5), 1.41, 2) * 0.5 + hiss(0.5, 900, 5000) * 0.5, 1.5)
-    return room(layer(tear, at(0.49, layer(thump(240, 55, 0.3), 0.5 * zap(1800, 300, 0.2), 0.25 * shards(5, 0.1)))), 0.9, 0.35)
+    return room(layer(tear, at(0.49, layer(thump(240, 55, 0.3), 0.5 * zap(1800, 300, 0.2), 0.25 * shards(5, 0.1)))),
+                0.9, 0.35)
 
 
 @effect(-25)

@@ -67,7 +67,8 @@ def explosion_small():
 @effect(-19, takes=2)
 def explosion_medium():
     """A gunship or turret blows up."""
-    return room(layer(blast(1, 60), 0.5 * at(random.uniform(0.06, 0.13), blast(0.5, 90)), 0.15 * scrap(9, 0.7)), 0.9, 0.25)
+    return room(layer(blast(1, 60), 0.5 * at(random.uniform(0.06, 0.13), blast(0.5, 90)), 0.15 * scrap(9, 0.7)), 0.9,
+                0.25)
 
 
 @effect(-16)

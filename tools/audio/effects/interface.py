@@ -155,7 +155,8 @@ def typewriter():
 @effect(-31, loops=True)
 def typewriter_loop():
     """Loop: text being typed."""
-    keys = (at(0.0625 * order + random.uniform(0.005, 0.02), typewriter()) * random.uniform(0.5, 1) for order in range(32))
+    keys = (at(0.0625 * order + random.uniform(0.005, 0.02), typewriter()) * random.uniform(0.5, 1)
+            for order in range(32))
     return seamless(layer(0.01 * hiss(2.1, 800, 3000), *keys), 0.1)
 
 
@@ -168,7 +169,8 @@ def story_note():
 @effect(-24)
 def mission_select():
     """A mission is chosen on the map."""
-    return room(layer(0.4 * click(), 0.5 * thump(220, 110, 0.1), echo(0.7 * chimes((69, 81), 0.05, 0.35), 0.17, 0.3, 2)), 0.9, 0.35)
+    return room(layer(0.4 * click(), 0.5 * thump(220, 110, 0.1),
+                      echo(0.7 * chimes((69, 81), 0.05, 0.35), 0.17, 0.3, 2)), 0.9, 0.35)
 
 
 @effect(-18)

@@ -1,4 +1,4 @@
-"""Pickups rise in pitch and keep to D, G, A, C and E, which suit all of the music."""
+"""Pickups rise in open fourths and fifths, so that they sound well together and like nothing that hurts."""
 
 from studio.clips import effect
 from studio.processors import echo, room
@@ -38,7 +38,8 @@ def pickup_materia_3():
 @effect(-23)
 def pickup_component():
     """A crafting component."""
-    return room(layer(0.7 * latch(700), at(0.04, chimes((74, 81), 0.08, 0.35)), 0.3 * at(0.12, ring(1760, 0.4, GLASS))), 0.6, 0.25)
+    return room(layer(0.7 * latch(700), at(0.04, chimes((74, 81), 0.08, 0.35)),
+                      0.3 * at(0.12, ring(1760, 0.4, GLASS))), 0.6, 0.25)
 
 
 @effect(-21)

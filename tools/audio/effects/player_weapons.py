@@ -90,7 +90,8 @@ def drone_deploy():
 @effect(-24)
 def decoy_deploy():
     """A decoy is thrown out."""
-    return echo(layer(thump(300, 120, 0.08), 0.5 * decay(sine(vibrato(glide(600, 1200, 0.2), 30, 2)), 0.07)), 0.13, 0.45)
+    return echo(layer(thump(300, 120, 0.08), 0.5 * decay(sine(vibrato(glide(600, 1200, 0.2), 30, 2)), 0.07)), 0.13,
+                0.45)
 
 
 @effect(-22)

@@ -20,7 +20,8 @@ def ship_fly_in():
 def ship_fly_off():
     """The ship spools up and leaves."""
     jets = engine(glide(65, 440, 2.2), 8) + wind(250, 4500, 2.2) + rumble(2.2, 220)
-    return room(layer(shape(jets, (0, 0), (0.08, 0.3), (0.35, 1), (0.7, 0.3), (1, 0)), 0.7 * at(0.7, blast(1, 50))), 1.2, 0.3)
+    return room(layer(shape(jets, (0, 0), (0.08, 0.3), (0.35, 1), (0.7, 0.3), (1, 0)), 0.7 * at(0.7, blast(1, 50))),
+                1.2, 0.3)
 
 
 @effect(-32, loops=True)
