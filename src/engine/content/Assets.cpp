@@ -1,0 +1,57 @@
+#include "engine/content/Assets.h"
+
+#include <map>
+#include <set>
+#include <typeindex>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/State.h"
+
+namespace Engine {
+namespace {
+
+struct Entry {
+    std::unique_ptr<Asset> Loaded;
+    std::string Problem;
+};
+
+struct AssetCache {
+    std::map<std::pair<std::type_index, std::string>, Entry> Entries;
+    std::set<std::string> Reported;
+};
+
+}  // namespace
+
+bool Assets::IsKnown(Kind kind, const std::string& path) {
+    const auto& entries = State<AssetCache>().Entries;
+    const auto found = entries.find({kind.Type, path});
+    return found != entries.end() && found->second.Loaded;
+}
+
+Asset* Assets::Fetch(Kind kind, const std::string& path) {
+    try {
+        return &FetchOrThrow(kind, path);
+    } catch (const ContentError& error) {
+        if (State<AssetCache>().Reported.insert(error.what()).second) Log::Error("{}", error.what());
+        return nullptr;
+    }
+}
+
+Asset& Assets::FetchOrThrow(Kind kind, const std::string& path) {
+    const auto [position, isNew] = State<AssetCache>().Entries.try_emplace({kind.Type, path});
+    Entry& entry = position->second;
+    if (isNew) {
+        // Cached before it is read, so that assets can refer to each other.
+        entry.Loaded = kind.Make();
+        entry.Loaded->_path = path;
+        try {
+            entry.Loaded->Load();
+        } catch (const ContentError& error) {
+            entry = {nullptr, error.what()};
+        }
+    }
+    if (!entry.Loaded) throw ContentError(entry.Problem);
+    return *entry.Loaded;
+}
+
+}  // namespace Engine

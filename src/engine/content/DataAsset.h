@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/content/Assets.h"
+
+namespace Engine {
+
+/// Authored values that belong to no object. A subclass has a `Describe` and is registered like a component; its
+/// file, <path>.data.yaml, holds the type's name with the fields below it.
+class DataAsset : public Asset {
+public:
+    static constexpr const char* Extension = ".data.yaml";
+
+protected:
+    void Load() override;
+};
+
+}  // namespace Engine

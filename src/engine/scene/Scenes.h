@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/Signal.h"
+
+namespace Engine {
+
+enum class LoadMode {
+    /// Destroys all that is not kept across scenes, and becomes the active scene.
+    Single,
+    /// Adds its objects to the active scene.
+    Additive,
+};
+
+/// A scene load under way.
+struct SceneLoad {
+    std::string Name;
+    LoadMode Mode = LoadMode::Single;
+    /// 0.9 once the scene has been read, 1 when it is in.
+    float Progress = 0;
+    bool IsDone = false;
+};
+
+/// Loads the scenes of content/Scenes by name. Scenes only change between frames, in the order asked for.
+/// A scene that is missing or broken logs an error and leaves the present one running.
+class Scenes {
+public:
+    /// The scene is in at the beginning of the next frame.
+    static void Load(std::string name, LoadMode mode = LoadMode::Single);
+
+    /// Reads the scene before the next frame and brings it in before the one after.
+    static std::shared_ptr<const SceneLoad> LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
+
+    static const std::string& ActiveName();
+    static bool Exists(const std::string& name);
+    static bool IsLoading();
+
+    /// Sent after a scene's creation steps and before its start steps.
+    static Signal<const std::string&, LoadMode>& Loaded();
+
+private:
+    friend class Runtime;
+
+    static void AdvanceLoads();
+    static void Activate(const SceneLoad& load);
+};
+
+}  // namespace Engine
