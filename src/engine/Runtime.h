@@ -12,6 +12,8 @@ class TypeRegistry;
 struct RuntimeOptions {
     /// Searched in order.
     std::vector<std::filesystem::path> ContentRoots;
+    /// Where saves and preferences live; empty for a temporary folder.
+    std::filesystem::path DataFolder;
     std::uint64_t Seed = 1;
     /// Adds the game's own types to the engine's.
     std::function<void(TypeRegistry&)> RegisterTypes;

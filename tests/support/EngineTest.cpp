@@ -13,6 +13,7 @@ EngineTest::EngineTest() {
     });
     const std::filesystem::path source = KORVANE_SOURCE_DIR;
     Options.ContentRoots = {source / "tests/content", source / "content"};
+    Options.DataFolder = Scratch.Path() / "data";
     Options.RegisterTypes = Korvane::RegisterGameTypes;
     Restart();
 }

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -45,6 +46,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
 
+    /// Holds the data folder, which lasts through `Restart`, and any other files of the test.
+    TemporaryFolder Scratch;
     /// What `Restart` begins the next game with.
     RuntimeOptions Options;
     std::optional<Runtime> Game;

@@ -26,6 +26,9 @@ public:
     /// $XDG_DATA_HOME/korvane/data.
     static std::filesystem::path PlayerDataFolder();
 
+    /// The folder that the executable is in.
+    static std::filesystem::path ProgramFolder();
+
     /// Whether the window has the keyboard. Always so without a window.
     static bool HasFocus();
     static void SetFocus(bool focused);

@@ -1,5 +1,7 @@
 #pragma once
 
+struct SDL_Window;
+
 namespace Engine {
 
 /// The one OpenGL ES 3.0 context of the process. Once made it stays until the process ends, through any number of
@@ -13,6 +15,12 @@ public:
 
     /// Whether there is a context: false until something is drawn, and again while the process shuts down.
     static bool Exists();
+
+private:
+    friend class Window;
+
+    /// Makes the context in a hidden window on the player's display instead.
+    static SDL_Window* OpenOnDisplay(const char* title);
 };
 
 }  // namespace Engine

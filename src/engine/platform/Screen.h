@@ -72,6 +72,8 @@ public:
     static void ForceWindow(Resolution size);
     /// The window size last asked for, if any.
     static std::optional<Resolution> WantedWindowSize();
+    /// The size asked for since the window last looked, if any.
+    static std::optional<Resolution> TakeResizeRequest();
     /// The window reports its size here. Without a window, this is how a test or tool picks one (540x960 at first).
     static void SetWindowSize(Resolution size);
     /// The window reports how much room the desktop has for it.

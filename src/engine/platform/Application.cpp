@@ -1,0 +1,68 @@
+#include "engine/platform/Application.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/TemporaryFolder.h"
+#include "engine/scene/State.h"
+
+namespace Engine {
+namespace {
+
+struct ApplicationState {
+    std::string Language = "en";
+    std::filesystem::path DataFolder;
+    std::optional<TemporaryFolder> Scratch;
+    bool Focused = true;
+    bool Quitting = false;
+};
+
+ApplicationState& Current() { return State<ApplicationState>(); }
+
+std::filesystem::path PathInVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+bool Application::IsDevelopmentBuild() { return KORVANE_DEVELOPMENT_BUILD; }
+HostPlatform Application::Platform() { return HostPlatform::Linux; }
+
+const std::string& Application::SystemLanguage() { return Current().Language; }
+void Application::SetSystemLanguage(std::string code) { Current().Language = std::move(code); }
+
+const std::filesystem::path& Application::DataFolder() {
+    ApplicationState& state = Current();
+    if (state.DataFolder.empty()) SetDataFolder(state.Scratch.emplace().Path() / "data");
+    return state.DataFolder;
+}
+
+void Application::SetDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw PlatformError(fmt::format("The data folder {} cannot be made: {}.", folder.string(), error.message()));
+    Current().DataFolder = std::filesystem::canonical(folder);
+}
+
+std::filesystem::path Application::PlayerDataFolder() {
+    std::filesystem::path home = PathInVariable("XDG_DATA_HOME");
+    if (!home.is_absolute()) home = PathInVariable("HOME") / ".local/share";
+    return home / "korvane/data";
+}
+
+std::filesystem::path Application::ProgramFolder() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path();
+}
+
+bool Application::HasFocus() { return Current().Focused; }
+void Application::SetFocus(bool focused) { Current().Focused = focused; }
+
+void Application::Quit() { Current().Quitting = true; }
+bool Application::IsQuitting() { return Current().Quitting; }
+
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "engine/platform/Screen.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "engine/platform/Preferences.h"
+#include "engine/scene/State.h"
+
+namespace Engine {
+namespace {
+
+constexpr int SmallestSide = 64;
+constexpr int LargestSide = 8192;
+constexpr std::array<std::string_view, 3> Qualities = {"Low", "Medium", "High"};
+constexpr Resolution UsualSizes[] = {{360, 640},  {405, 720},   {450, 800},   {540, 960},  {720, 1280},
+                                     {900, 1600}, {1080, 1920}, {1215, 2160}, {1440, 2560}};
+
+constexpr std::string_view WindowSizeKey = "Screen.WindowSize";
+constexpr std::string_view QualityKey = "Screen.Quality";
+constexpr std::string_view FrameRateCapKey = "Screen.FrameRateCap";
+constexpr std::string_view VSyncKey = "Screen.VSync";
+
+struct ScreenState {
+    Resolution Window{540, 960};
+    Resolution Desktop{1920, 1080};
+    std::optional<Resolution> Forced;
+    std::optional<Resolution> ResizeRequest;
+    bool FullScreen = false;
+};
+
+ScreenState& Current() { return State<ScreenState>(); }
+
+void Remember(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+    Preferences::Flush();
+}
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (side < SmallestSide || side > LargestSide) return std::nullopt;
+    return side;
+}
+
+}  // namespace
+
+std::optional<Resolution> ParseResolution(std::string_view text) {
+    size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    auto width = ParseSide(text.substr(0, cross));
+    auto height = ParseSide(text.substr(cross + 1));
+    if (!width || !height) return std::nullopt;
+    return Resolution{*width, *height};
+}
+
+int Screen::Width() { return Viewport().Width; }
+int Screen::Height() { return Viewport().Height; }
+
+Vec2 Screen::Size() {
+    PixelBox box = Viewport();
+    return {box.Width, box.Height};
+}
+
+float Screen::Aspect() {
+    Vec2 size = Size();
+    return size.x / size.y;
+}
+
+PixelBox Screen::Viewport() {
+    const Resolution window = WindowSize();
+    auto [width, height] = window;
+    if (width * 4 > height * 3) width = (height * 9 + 8) / 16;
+    if (window.Width * 20 < height * 9) height = window.Width * 20 / 9;
+    return {(window.Width - width) / 2, (window.Height - height) / 2, width, height};
+}
+
+Resolution Screen::WindowSize() { return Current().Window; }
+
+std::vector<Resolution> Screen::Resolutions() {
+    const Resolution present{Width(), Height()};
+    const Resolution desktop = Current().Desktop;
+    std::vector<Resolution> sizes{present};
+    for (Resolution size : UsualSizes) {
+        if (size != present && size.Width <= desktop.Width && size.Height <= desktop.Height) sizes.push_back(size);
+    }
+    std::ranges::sort(sizes);
+    return sizes;
+}
+
+void Screen::SetResolution(Resolution size, bool fullScreen) {
+    // Confirming the present size must leave alone a window that the player has shaped by hand, bars and all.
+    if (size != Resolution{Width(), Height()}) {
+        Current().ResizeRequest = size;
+        if (Current().Forced) Current().Forced = size;
+        Preferences::SetString(WindowSizeKey, fmt::format("{}x{}", size.Width, size.Height));
+        Preferences::Flush();
+    }
+    SetFullScreen(fullScreen);
+}
+
+bool Screen::IsFullScreen() { return Current().FullScreen && !Current().Forced; }
+void Screen::SetFullScreen(bool fullScreen) { Current().FullScreen = fullScreen; }
+
+std::span<const std::string_view> Screen::QualityNames() { return Qualities; }
+
+int Screen::QualityLevel() {
+    constexpr int best = std::ssize(Qualities) - 1;
+    return std::clamp(Preferences::GetInt(QualityKey, best), 0, best);
+}
+
+void Screen::SetQualityLevel(int level) { Remember(QualityKey, level); }
+
+int Screen::FrameRateCap() { return std::max(Preferences::GetInt(FrameRateCapKey, 0), 0); }
+void Screen::SetFrameRateCap(int framesPerSecond) { Remember(FrameRateCapKey, framesPerSecond); }
+
+bool Screen::UsesVSync() { return Preferences::GetInt(VSyncKey, FrameRateCap() == 0) != 0; }
+void Screen::SetVSync(bool on) { Remember(VSyncKey, on); }
+
+void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
+
+std::optional<Resolution> Screen::WantedWindowSize() {
+    return Current().Forced ? Current().Forced : ParseResolution(Preferences::GetString(WindowSizeKey));
+}
+
+std::optional<Resolution> Screen::TakeResizeRequest() { return std::exchange(Current().ResizeRequest, std::nullopt); }
+
+void Screen::SetWindowSize(Resolution size) { Current().Window = {std::max(size.Width, 1), std::max(size.Height, 1)}; }
+void Screen::SetDesktopSize(Resolution size) { Current().Desktop = size; }
+
+}  // namespace Engine
