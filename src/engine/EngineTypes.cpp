@@ -4,6 +4,8 @@ namespace Engine {
 
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
-void RegisterEngineTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterAudioTypes(TypeRegistry& types);
+
+void RegisterEngineTypes(TypeRegistry& types) { RegisterAudioTypes(types); }
 
 }  // namespace Engine

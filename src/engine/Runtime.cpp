@@ -1,9 +1,12 @@
 #include "engine/Runtime.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -11,6 +14,7 @@
 namespace Engine {
 
 Runtime::Runtime(const RuntimeOptions& options) {
+    if (!options.DataFolder.empty()) Application::SetDataFolder(options.DataFolder);
     Time::Reset();
     Random::Seed(options.Seed);
     ContentFiles::SetRoots(options.ContentRoots);
@@ -25,6 +29,7 @@ Runtime::~Runtime() {
 
 void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     World& world = World::Current();
+    Input::BeginFrame();
     Time::BeginFrame(realSeconds);
     Scenes::AdvanceLoads();
 
@@ -40,6 +45,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
 
     if (draw) draw();
     world.Routines().ResumeAtEndOfFrame();
+    Audio::Update();
 }
 
 }  // namespace Engine

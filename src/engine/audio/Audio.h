@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// Where the sound of all AudioSources goes. Until a device is opened it goes nowhere, and the game plays the same.
+/// The device closes when the game ends.
+class Audio {
+public:
+    static constexpr int LoopbackRate = 48000;
+
+    /// Opens the machine's sound device. Without one, says so and leaves the game silent.
+    static void OpenSpeakers();
+    /// Opens a device that mixes into memory instead, for Listen.
+    static void OpenLoopback();
+
+    /// Mixes the next `seconds` on the loopback device and gives the samples, left and right interleaved.
+    static std::vector<float> Listen(float seconds);
+
+    /// The paths of the clips that are playing, oldest first, whether or not there is a device.
+    static std::vector<std::string> PlayingClips();
+
+    /// Moves every sound along. The frame loop calls this once all else in the frame has happened.
+    static void Update();
+};
+
+}  // namespace Engine
