@@ -1,0 +1,18 @@
+#pragma once
+
+#include "combat/projectiles/ProjectileBase.h"
+
+/// Passes through everything until it is armed.
+class DelayedProjectile : public ProjectileBase {
+public:
+    static void Describe(Fields<DelayedProjectile>& fields);
+
+    float ActivationDelay = 1;
+    bool IsActive = false;
+
+protected:
+    void OnStart() override;
+    void OnTriggerEnter(Collider& other) override;
+};
+
+namespace Korvane {}  // namespace Korvane
