@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/events/EventManager.h"
+#include "core/timers/BoolCounter.h"
+
+namespace Korvane {
+
+class IngameCursor;
+class Ship;
+
+/// Steers the ship after the dragged finger, keeps its main guns firing, and fires super weapons on request.
+class ShipController : public Component, public IListener {
+public:
+    static void Describe(Fields<ShipController>& fields);
+
+    /// Counted: every true needs its own false.
+    void SetIgnoreInput(bool b) { InputAvaialable.SetValue(!b); }
+    void InitProfile();
+    Vec2 GetCursorWorldPosition() const;
+
+    void OnEvent(EVENT_TYPE eventType, Ref<Component> sender, const EventParam& param) override;
+
+    BoolCounter InputAvaialable;
+    Ref<Ship> TargetShip;
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void Steer();
+    void SteerTowards(Vec2 fingerPoint);
+
+    Vec2 _sensitivity{1, 1};
+    /// The ship keeps at least this far from the finger, which would otherwise hide it.
+    float _minFingerDelta = 2;
+    Ref<IngameCursor> _cursor;
+
+    /// From the finger to the ship, as taken when the drag began.
+    Vec2 _delta{0, 0};
+    /// Whether a drag is under way.
+    bool _boolka = false;
+};
+
+}  // namespace Korvane

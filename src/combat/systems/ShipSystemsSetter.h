@@ -1,0 +1,29 @@
+#pragma once
+
+#include "combat/ship/ShipSystemsType.h"
+#include "core/Prelude.h"
+
+namespace Korvane {
+
+class Ship;
+class ShipSystemsController;
+
+/// Gives a new ship the guns, armour, lives and energy shield of the systems that the player has bought.
+class ShipSystemsSetter : public Component {
+public:
+    static void Describe(Fields<ShipSystemsSetter>& fields);
+
+    Ref<SceneObject> GunsSpawnPoint() const { return _gunsSpawnPoint; }
+
+private:
+    void OnCreate() override;
+
+    void RegisterGuns(ShipSystemsType type);
+    void RegisterEnergyShield();
+
+    Ref<SceneObject> _gunsSpawnPoint;
+    Ref<Ship> _ship;
+    Ref<ShipSystemsController> _shipSystemsController;
+};
+
+}  // namespace Korvane
