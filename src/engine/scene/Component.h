@@ -94,17 +94,28 @@ private:
     bool _destroyed = false;
 };
 
+namespace Detail {
+
+// An override is either out of reach from here or a member of another class than `Component`.
+template <class Method>
+concept Inherited = std::same_as<Method, void (Component::*)()>;
+
+template <class T>
+concept SkipsPhysicsStep = Inherited<decltype(&T::OnPhysicsStep)>;
+template <class T>
+concept SkipsFrame = Inherited<decltype(&T::OnFrame)>;
+template <class T>
+concept SkipsAfterFrame = Inherited<decltype(&T::OnAfterFrame)>;
+template <class T>
+concept IgnoresVisibility = Inherited<decltype(&T::OnBecameVisible)> && Inherited<decltype(&T::OnBecameInvisible)>;
+
+}  // namespace Detail
+
 template <class T>
 constexpr ComponentTraits TraitsOf() {
-    // An override is either out of reach from here or a member of another class than `Component`.
-    using Inherited = void (Component::*)();
-    return {T::CreationOrder, {!requires {requires std::same_as<decltype(&T::OnPhysicsStep), Inherited>;
-}
-, !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; }
-, !requires { requires std::same_as<decltype(&T::OnAfterFrame), Inherited>; }
-}  // namespace Engine
-}
-;
+    return {T::CreationOrder,
+            {!Detail::SkipsPhysicsStep<T>, !Detail::SkipsFrame<T>, !Detail::SkipsAfterFrame<T>},
+            !Detail::IgnoresVisibility<T>};
 }
 
 template <class T>

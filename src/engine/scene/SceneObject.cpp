@@ -139,6 +139,7 @@ std::unique_ptr<SceneObject> SceneObject::Release(SceneObject& child) {
 Component& SceneObject::Attach(std::unique_ptr<Component> component, const ComponentTraits& traits) {
     component->_object = this;
     component->_traits = traits;
+    _watchesVisibility |= traits.WatchesVisibility;
     return *_components.emplace_back(std::move(component));
 }
 

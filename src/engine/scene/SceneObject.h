@@ -23,6 +23,7 @@ inline constexpr std::size_t StepCount = 3;
 struct ComponentTraits {
     int CreationOrder = 0;
     std::array<bool, StepCount> Takes{};
+    bool WatchesVisibility = false;
 };
 
 /// Whether a search passes over inactive objects below the one it starts from.
@@ -175,6 +176,9 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    /// Whether it has had a component that cares when a renderer comes into view or leaves it.
+    bool WatchesVisibility() const { return _watchesVisibility; }
+
     /// Calls the handler of that name on every component that has one.
     void Send(std::string_view handler);
 
@@ -237,6 +241,7 @@ private:
     bool _activeInHierarchy = false;
     bool _keptAcrossScenes = false;
     bool _doomed = false;
+    bool _watchesVisibility = false;
 };
 
 }  // namespace Engine
