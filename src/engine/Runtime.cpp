@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     world.Routines().ResumeAfterFrameSteps();
     world.Run(Step::AfterFrame);
     world.RunDestruction();
+    Graphics::UpdateVisibility();
 
     if (draw) draw();
     world.Routines().ResumeAtEndOfFrame();

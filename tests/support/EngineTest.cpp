@@ -1,6 +1,7 @@
 #include "support/EngineTest.h"
 
 #include "app/ComponentTypes.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scenes.h"
 
@@ -12,7 +13,7 @@ EngineTest::EngineTest() {
         if (level == LogLevel::Warning) _warnings.push_back(message);
     });
     const std::filesystem::path source = KORVANE_SOURCE_DIR;
-    Options.ContentRoots = {source / "tests/content", source / "content"};
+    Options.ContentRoots = {source / "tests/content", source / "content", Application::ProgramFolder() / "baked"};
     Options.DataFolder = Scratch.Path() / "data";
     Options.RegisterTypes = Korvane::RegisterGameTypes;
     Restart();

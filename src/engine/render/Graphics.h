@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace Engine {
+
+/// Draws what the cameras see. Nothing touches the GPU before the first DrawFrame or Capture.
+class Graphics {
+public:
+    /// Tells the components beside each renderer that has come into view or left it. Needs no GPU.
+    static void UpdateVisibility();
+
+    /// Fills the window: the screen, and dark bars where the window is larger.
+    static void DrawFrame();
+    /// Draws the screen afresh, away from the window, and reads it back.
+    static Image Capture();
+
+    /// Of the last DrawFrame or Capture.
+    static int DrawCalls();
+};
+
+}  // namespace Engine

@@ -1,0 +1,36 @@
+#include "engine/render/Shader.h"
+
+#include <set>
+
+#include "engine/scene/State.h"
+
+namespace Engine {
+
+namespace {
+
+struct Keywords {
+    std::set<std::string> On;
+};
+
+}  // namespace
+
+void Shader::Describe(Fields<Shader>& fields) {
+    fields.Add("Floats", &Shader::_floats);
+    fields.Add("Code", &Shader::_code);
+}
+
+void Shader::EnableKeyword(std::string_view keyword) { State<Keywords>().On.emplace(keyword); }
+
+void Shader::DisableKeyword(std::string_view keyword) { State<Keywords>().On.erase(std::string(keyword)); }
+
+std::string Shader::Source() const {
+    std::string source;
+    for (const std::string& keyword : State<Keywords>().On) {
+        // A shader that never asks about a keyword needs no second compilation for it.
+        if (_code.find(keyword) != std::string::npos) source += "#define " + keyword + '\n';
+    }
+    for (const std::string& name : _floats) source += "uniform float " + name + ";\n";
+    return source + "#line 1\n" + _code;
+}
+
+}  // namespace Engine
