@@ -5,7 +5,13 @@ namespace Engine {
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
 void RegisterAudioTypes(TypeRegistry& types);
+void RegisterEffectTypes(TypeRegistry& types);
+void RegisterRenderTypes(TypeRegistry& types);
 
-void RegisterEngineTypes(TypeRegistry& types) { RegisterAudioTypes(types); }
+void RegisterEngineTypes(TypeRegistry& types) {
+    RegisterAudioTypes(types);
+    RegisterEffectTypes(types);
+    RegisterRenderTypes(types);
+}
 
 }  // namespace Engine

@@ -15,12 +15,13 @@ struct MaterialValues {
 
     Ref<Shader> Program;   ///< Authored as "Shader". Only this costs draw calls; all else is free.
     Ref<Texture> Picture;  ///< Authored as "Texture": the main texture of lines, trails and quads.
-    Color Tint{};  ///< Authored as "Color".
+    Color Tint{};          ///< Authored as "Color".
     Vec2 TextureOffset{0, 0};
     Vec2 TextureScale{1, 1};
     bool Additive = false;
-    float Flash = 0;         ///< 1 draws the picture's shape in white.
-    int RenderQueue = DefaultQueue;  ///< Among renderers of one sorting layer and order, the higher queue is drawn later.
+    float Flash = 0;  ///< 1 draws the picture's shape in white.
+    int RenderQueue =
+        DefaultQueue;  ///< Among renderers of one sorting layer and order, the higher queue is drawn later.
     std::map<std::string, float> Floats;
 };
 

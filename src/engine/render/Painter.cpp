@@ -35,7 +35,10 @@ public:
 
     /// The part whose position, or uv, lies in the box.
     Polygon Inside(const Rect& box, Vec2 Corner::*member) const {
-        return Cut(member, 0, box.Min.x, 1).Cut(member, 0, box.Max.x, -1).Cut(member, 1, box.Min.y, 1).Cut(member, 1, box.Max.y, -1);
+        return Cut(member, 0, box.Min.x, 1)
+            .Cut(member, 0, box.Max.x, -1)
+            .Cut(member, 1, box.Min.y, 1)
+            .Cut(member, 1, box.Max.y, -1);
     }
 
 private:
@@ -47,7 +50,8 @@ private:
             if (a >= 0) kept.Add(from);
             if (a * b >= 0) continue;
             const float t = a / (a - b);
-            kept.Add({glm::mix(from.Position, to.Position, t), glm::mix(from.Uv, to.Uv, t), glm::mix(from.Tint, to.Tint, t)});
+            kept.Add({glm::mix(from.Position, to.Position, t), glm::mix(from.Uv, to.Uv, t),
+                      glm::mix(from.Tint, to.Tint, t)});
         }
         return kept;
     }
@@ -60,8 +64,7 @@ private:
     std::size_t _count = 0;
 };
 
-Painter::Painter(BatchList& batches, float pixelsPerUnit)
-    : _batches(batches), _pixelsPerUnit(pixelsPerUnit) {}
+Painter::Painter(BatchList& batches, float pixelsPerUnit) : _batches(batches), _pixelsPerUnit(pixelsPerUnit) {}
 
 Painter::~Painter() { Flush(); }
 
@@ -167,8 +170,10 @@ void Painter::Emit(std::span<const Corner> corners, Vec2 uvOrigin) {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Corner& corner = corners[i];
         const Vec2 uv = corner.Uv - uvOrigin;
-        const GpuVertex vertex{corner.Position, {_region.x + uv.x * _region.z, _region.y + uv.y * _region.w},
-                               PackTint(corner.Tint), _brush.Flash};
+        const GpuVertex vertex{corner.Position,
+                               {_region.x + uv.x * _region.z, _region.y + uv.y * _region.w},
+                               PackTint(corner.Tint),
+                               _brush.Flash};
         _key.Opaque &= vertex.Tint[3] == 255;
         if (i == 0) first = vertex;
         if (i >= 2) _vertices.insert(_vertices.end(), {first, previous, vertex});

@@ -21,7 +21,7 @@ struct Vertex {
 struct Brush {
     const Texture* Picture = nullptr;  ///< Without one, the material's picture, or else plain white.
     const Material* Finish = nullptr;  ///< Adds its colour, texture offset and scale, blending and shader.
-    Affine Matrix{};                    ///< From the vertices' space to the world.
+    Affine Matrix{};                   ///< From the vertices' space to the world.
     std::optional<Rect> Clip{};        ///< In the world. Clipping costs no draw call.
     bool Additive = false;
     float Flash = 0;  ///< 1 turns the picture white, before the tint.

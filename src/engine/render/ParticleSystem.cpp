@@ -141,7 +141,9 @@ void ParticleSystem::EmitOver(float elapsed, const Affine& emitter) {
     if (!Loop && (flows ? _clock >= Duration : BurstsBetween(_clock, INFINITY) == 0)) _emitting = false;
 
     const float share = ShareByQuality[std::clamp(Screen::QualityLevel(), 0, 2)];
-    const auto room = [&] { return static_cast<float>(std::max<std::ptrdiff_t>(MaxParticles - std::ssize(_particles), 0)); };
+    const auto room = [&] {
+        return static_cast<float>(std::max<std::ptrdiff_t>(MaxParticles - std::ssize(_particles), 0));
+    };
     const float burst = std::min(std::ceil(static_cast<float>(BurstsBetween(from, _clock)) * share), room());
     for (int i = 0; i < static_cast<int>(burst); ++i) _particles.push_back(NewParticle(emitter));
 

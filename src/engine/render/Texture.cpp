@@ -69,7 +69,8 @@ void Texture::Write(int x, int y, const Image& patch) {
 TexturePage& Texture::Upload() const {
     if (_firstStaleRow < _endStaleRow) {
         const std::ptrdiff_t stride = std::ptrdiff_t{4} * _width;
-        std::vector rows(_image.Pixels.begin() + _firstStaleRow * stride, _image.Pixels.begin() + _endStaleRow * stride);
+        std::vector rows(_image.Pixels.begin() + _firstStaleRow * stride,
+                         _image.Pixels.begin() + _endStaleRow * stride);
         Premultiply(rows);
         _page->Upload(0, _firstStaleRow, _width, _endStaleRow - _firstStaleRow, rows);
         _firstStaleRow = _height;

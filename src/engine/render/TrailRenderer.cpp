@@ -39,7 +39,8 @@ void TrailRenderer::OnAfterFrame() {
     }
     while (!_marks.empty() && _marks[_marks.size() > 1 ? _marks.size() - 2 : 0].Age > Duration) _marks.pop_back();
     const Vec2 head = Head();
-    if (_marks.empty() || glm::distance(head, _marks.front().Position) >= MinPointDistance) _marks.push_front({head, 0});
+    if (_marks.empty() || glm::distance(head, _marks.front().Position) >= MinPointDistance)
+        _marks.push_front({head, 0});
 }
 
 Vec2 TrailRenderer::Head() const { return Object().DrawMatrix().Origin; }

@@ -32,7 +32,10 @@ TEST_F(CameraTest, VisibilityFollowsBoundsLayersAndEnabling) {
     const auto renderer = enemy->Get<Renderer>();
     const std::pair<std::function<void()>, const char*> steps[] = {
         {[] {}, ""},
-        {[&] { enemy->SetPosition({0, 20.1f}); }, "+"},
+        {[&] {
+             enemy->SetPosition({0, 20.1f});
+         },
+         "+"},
         {[&] { renderer->SetEnabled(false); }, "-"},
         {[&] { renderer->SetEnabled(true); }, "+"},
         {[&] { enemy->SetLayer(Layers::Named("UI")); }, "-"},
