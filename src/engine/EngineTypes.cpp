@@ -7,11 +7,13 @@ namespace Engine {
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterEffectTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
+void RegisterVideoTypes(TypeRegistry& types);
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterEffectTypes(types);
     RegisterRenderTypes(types);
+    RegisterVideoTypes(types);
 }
 
 }  // namespace Engine

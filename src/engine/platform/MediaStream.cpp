@@ -1,5 +1,6 @@
 #include "engine/platform/MediaStream.h"
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -60,6 +61,15 @@ AVFrame* MediaStream::Next() {
 
 double MediaStream::TimeOf(const AVFrame& frame) const {
     return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
+}
+
+double MediaStream::SkimToEnd() {
+    int64_t last = 0;
+    for (av_packet_unref(_packet.get()); av_read_frame(_file.get(), _packet.get()) >= 0;
+         av_packet_unref(_packet.get())) {
+        if (_packet->stream_index == _stream->index) last = std::max(last, _packet->pts);
+    }
+    return static_cast<double>(last) * av_q2d(_stream->time_base);
 }
 
 void MediaStream::Seek(double seconds) {

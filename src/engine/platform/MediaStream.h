@@ -27,6 +27,9 @@ public:
     /// When a frame of this stream is due, in seconds.
     double TimeOf(const AVFrame& frame) const;
 
+    /// Reads to the end of the file without decoding, and tells when the last frame there is due.
+    double SkimToEnd();
+
     /// Goes back or ahead to the last point, at or before this time, that decoding can start from.
     void Seek(double seconds);
 
