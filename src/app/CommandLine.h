@@ -1,0 +1,34 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Screen.h"
+
+namespace Korvane {
+
+/// Adds an option that takes a size such as 540x960.
+inline void AddSizeOption(CLI::App& app, const std::string& name, std::optional<Engine::Resolution>& size,
+                          const std::string& description) {
+    const auto read = [name, &size](const std::string& text) {
+        size = Engine::ParseResolution(text);
+        if (!size) throw CLI::ValidationError(name, "expected a size such as 540x960, not \"" + text + "\"");
+    };
+    app.add_option_function<std::string>(name, read, description)->type_name("WxH");
+}
+
+/// Reads the command line. Gives an exit code if the program should end instead of running, having printed the usage.
+inline std::optional<int> ReadCommandLine(CLI::App& app, int argc, char** argv) {
+    app.failure_message(
+        [](const CLI::App* failed, const CLI::Error& error) { return error.what() + ("\n\n" + failed->help()); });
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        constexpr int BadUsage = 2;
+        return app.exit(error) == 0 ? 0 : BadUsage;
+    }
+}
+
+}  // namespace Korvane

@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Launch.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlatformError.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Scenes.h"
+
+namespace {
+
+using namespace Engine;
+
+struct Flags {
+    std::string DataFolder = Application::PlayerDataFolder();
+    std::optional<Resolution> WindowSize;
+};
+
+void Play(const Flags& flags) {
+    Runtime game(Korvane::LaunchOptions(flags.DataFolder, std::random_device()()));
+    if (flags.WindowSize) Screen::ForceWindow(*flags.WindowSize);
+    Window window("Korvane");
+    Audio::OpenSpeakers();
+
+    // The first frame runs unseen: it reads the settings, which say how the window opens.
+    Scenes::Load(Korvane::FirstScene);
+    game.Frame(0);
+    if (Scenes::ActiveName().empty()) throw PlatformError("The game's content is missing or damaged.");
+
+    while (!Application::IsQuitting()) {
+        game.Frame(window.BeginFrame(), Graphics::DrawFrame);
+        window.EndFrame();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Flags flags;
+    CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");
+    app.add_option("--data-dir", flags.DataFolder, "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data")
+        ->type_name("DIR");
+    Korvane::AddSizeOption(app, "--window", flags.WindowSize,
+                           "Play in a window of this size, whatever the settings say");
+    if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
+
+    try {
+        Play(flags);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
