@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math/Math.h"
+
+// What a player can see, worked out without drawing. Points are screen pixels from the bottom left.
+namespace Playtest {
+
+/// The centre of the first visible object with that name, or whose path ends in "Parent/Name".
+std::optional<Engine::Vec2> FindObjectOnScreen(std::string_view name);
+
+/// Whether the active scene is on its way out, or hidden from the player.
+bool IsSceneCovered();
+
+}  // namespace Playtest

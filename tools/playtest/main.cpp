@@ -1,0 +1,84 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "app/CommandLine.h"
+#include "app/Launch.h"
+#include "engine/platform/Log.h"
+#include "playtest/Commands.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Playtest;
+
+using Command = std::function<std::string(Driver&)>;
+
+struct Flags {
+    std::string DataFolder;
+    std::uint64_t Seed = 1;
+    std::optional<Resolution> Size;
+    std::vector<std::string> MoreContent;
+
+    std::string Script;
+    std::string FirstScene = Korvane::FirstScene;
+};
+
+void AddGameOptions(CLI::App& app, Flags& flags) {
+    app.add_option("--data-dir", flags.DataFolder, "The folder of saves and settings (default: a temporary one)")
+        ->type_name("DIR");
+    app.add_option("--seed", flags.Seed, "The same seed and input give the same run (default: 1)")->type_name("N");
+    Korvane::AddSizeOption(app, "--size", flags.Size, "The size of the window that is played in (default: 540x960)");
+    app.add_option("--content", flags.MoreContent, "More content, which hides the game's own where paths are equal")
+        ->type_name("DIR")
+        ->allow_extra_args(false)
+        ->check(CLI::ExistingDirectory);
+}
+
+std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
+    std::map<const CLI::App*, Command> commands;
+
+    CLI::App* script = app.add_subcommand("script", "Start the game and carry out the lines of a script");
+    script->add_option("FILE", flags.Script, "The script; - reads standard input")->required();
+    script->add_option("--scene", flags.FirstScene, "Start in this scene, not the intro")->type_name("NAME");
+    commands[script] = [&](Driver& driver) { return ScriptCommand(driver, flags.Script, flags.FirstScene); };
+
+    CLI::App* content = app.add_subcommand("content", "Load all content and report what is broken or unused");
+    commands[content] = [](Driver&) { return ContentCommand(); };
+
+    return commands;
+}
+
+std::string Run(const Command& command, const Flags& flags) {
+    RuntimeOptions options = Korvane::LaunchOptions(flags.DataFolder, flags.Seed);
+    options.ContentRoots.insert(options.ContentRoots.begin(), flags.MoreContent.begin(), flags.MoreContent.end());
+    Runtime game(options);
+    if (flags.Size) Screen::SetWindowSize(*flags.Size);
+    Driver driver(game);
+    return command(driver);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Line by line, so that what is printed and what is logged stay in order in a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    Flags flags;
+    CLI::App app("Plays Korvane through its input, as fast as it can, with no display or sound.", "korvane-playtest");
+    app.require_subcommand(1)->fallthrough();
+    AddGameOptions(app, flags);
+    const auto commands = AddCommands(app, flags);
+    if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
+
+    try {
+        const std::string summary = Run(commands.at(app.get_subcommands().front()), flags);
+        if (Log::ErrorCount() > 0) throw Failure(fmt::format("{} errors were logged; {}", Log::ErrorCount(), summary));
+        fmt::print("{}\n", summary);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print("failed: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
