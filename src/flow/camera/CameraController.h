@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/Prelude.h"
+#include "core/services/ComponentSingleton.h"
 
 namespace Engine {
 class Camera;
@@ -13,8 +13,10 @@ namespace Korvane {
 class Ship;
 
 /// The level's camera: it leans after the ship, shakes, and blurs and tints the battlefield behind a dialog.
-class CameraController : public Component {
+class CameraController : public Component, public ComponentSingleton<CameraController> {
 public:
+    static constexpr int CreationOrder = -40;
+
     /// A range from -Offset to Offset.
     struct Limits {
         static void Describe(Fields<Limits>& fields);
@@ -37,8 +39,6 @@ public:
     };
 
     static void Describe(Fields<CameraController>& fields);
-    /// Null in a scene without one.
-    static Ref<CameraController> Instance();
 
     /// The share of the gap closed in a second.
     float Speed = 1;
@@ -65,8 +65,8 @@ private:
     void OnFrame() override;
 
     void OnShake(float magnitude, float duration);
-    Routine FadeBlurIn();
-    Routine FadeToneIn();
+    /// Calls `apply` each frame with how far the fade has got, from 0 to 1.
+    Routine Fade(std::function<void(float)> apply) const;
 
     Ref<Engine::Camera> _camera;
     RoutineHandle _shake;

@@ -2,20 +2,17 @@
 
 #include <string>
 
-#include "core/Prelude.h"
+#include "core/services/ComponentSingleton.h"
 
 namespace Korvane {
 
 /// The game's flow, for the whole process: the chosen mode, scene changes behind the loading screen, and the slow
 /// motion that sets in whenever the player lets go of the screen.
-class GameManager : public Component {
+class GameManager : public Component, public TemplateSingleton<GameManager> {
 public:
     enum class GameMode { None, Campaign, Arena };
 
     static void Describe(Fields<GameManager>& fields);
-
-    /// Made from its template on first use.
-    static Ref<GameManager> Instance();
 
     GameMode Mode = GameMode::None;
     float TimeScaleOnFingerUp = 0.2f;

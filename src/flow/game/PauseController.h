@@ -13,7 +13,7 @@ public:
     void Dispose() { _freezer.Dispose(); }
 
 private:
-    TimeFreezer _freezer{0.1f};
+    VeskLib::TimeFeatures::TimeFreezer _freezer{0.1f};
     float _initialTimeScale = 1;
     BoolCounter _pauseCounter;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Prelude.h"
+#include "core/events/EventManager.h"
 
 namespace Korvane {
 
@@ -16,16 +16,11 @@ class MateriaCollector;
 }
 
 /// Runs one level: makes the ship, knows who is on the battlefield, ends the level and leads out of it.
-class GameController : public Component {
+class GameController : public Component, public TemplateSingleton<GameController>, public IListener {
 public:
     static constexpr float AnyDistance = std::numeric_limits<float>::infinity();
 
     static void Describe(Fields<GameController>& fields);
-
-    /// Made from its template on first use, which brings a level to life.
-    static Ref<GameController> Instance();
-    /// Null outside a level; never makes one.
-    static Ref<GameController> Existing();
 
     GameController();
     ~GameController() override;
@@ -84,8 +79,9 @@ private:
     void OnStart() override;
     void OnDestroy() override { CleanUp(); }
 
+    void OnEvent(EVENT_TYPE type, Ref<Component> sender, const EventParam& param) override;
     void OnPlayerDeath(Ref<Ship> ship);
-    Routine GiveCameraItsTarget();
+    Routine GiveCameraItsTarget() const;
 
     void RecordVictory();
     void ReportFlawlessFlight() const;

@@ -3,20 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "core/Prelude.h"
+#include "core/services/ComponentSingleton.h"
 
 namespace Korvane {
 
 class Ship;
 
 /// Brings the ship into a level, watches for the level to be clear, and takes the ship out again.
-class SceneController : public Component {
+class SceneController : public Component, public TemplateSingleton<SceneController> {
 public:
     static void Describe(Fields<SceneController>& fields);
 
     /// Makes the level's controller from its template, unless there is one.
     static void Load() { Instance(); }
-    static Ref<SceneController> Instance();
 
     /// The scene name of the last level started; empty before the first.
     static std::string& LastLevelPlayed();
@@ -30,7 +29,7 @@ public:
 
     /// Flies the ships in.
     void StationStartGame(std::vector<Ref<Ship>> ships);
-    /// Flies the ships out, which ends the level in victory.
+    /// Flies the ships out, which ends the level in victory. Only the first call counts.
     void SendStation();
     /// Opens a warp there; the signal is sent when what comes through should appear.
     Signal<>& ShowWarp(Vec2 worldPos);
@@ -44,6 +43,7 @@ private:
 
     Ref<Template> _warper;
     Ref<SceneObject> _scrollableBackground;
+    bool _exitBegun = false;
 };
 
 }  // namespace Korvane

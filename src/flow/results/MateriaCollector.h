@@ -3,13 +3,16 @@
 #include "core/Prelude.h"
 #include "flow/results/StationShare.h"
 
+namespace Korvane {
+class MateriaCounterView;
+}
+
 namespace Korvane::Core::Gameplay::Collectors {
 
 /// Counts the materia of one level and keeps the HUD's counter up to date.
 class MateriaCollector : public Tracked {
 public:
-    /// `view` is the object that carries the HUD's materia counter.
-    explicit MateriaCollector(Ref<SceneObject> view);
+    explicit MateriaCollector(Ref<MateriaCounterView> view);
 
     int Collected() const { return _collected; }
     void Dispose();
@@ -17,7 +20,7 @@ public:
 private:
     void OnMateriaCollected(bool byShip);
 
-    Ref<SceneObject> _view;
+    Ref<MateriaCounterView> _view;
     int _initial = 0;
     int _collected = 0;
     StationShare _stationShare;

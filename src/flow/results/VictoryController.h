@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/events/EventManager.h"
 
 namespace Korvane {
 class EnemyBase;
@@ -12,13 +12,12 @@ class VictoryData;
 
 /// Counts a level's enemies and kills, and turns them into stars, a materia bonus and the mission's stored result.
 /// The first copy lives for the process; its counts start again with every scene.
-class VictoryController : public Component {
+class VictoryController : public Component, public ComponentSingleton<VictoryController>, public IListener {
 public:
     static constexpr int CreationOrder = -50;
     static constexpr int NoStars = -1;
 
     static void Describe(Fields<VictoryController>& fields);
-    static Ref<VictoryController> Instance();
 
     int CountCollectedMateria() const { return _counts.CollectedMateria; }
     int CountDestroyedEnemies() const { return _counts.DestroyedEnemies; }
@@ -53,6 +52,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnEvent(EVENT_TYPE type, Ref<Component> sender, const EventParam& param) override;
 
     int EnemyTotal() const { return _counts.EnemiesToSpawn + _counts.SpawnedTurrets; }
     void EnemyDied(Ref<EnemyBase> enemy);
@@ -61,10 +61,12 @@ private:
     std::string DebugText() const;
 
     Ref<VictoryData> _victoryData;
+    Ref<Template> _debugOverlayPrefab;
     Ref<SceneObject> _debugOverlay;
     Counts _counts;
     int _turretsDied = 0;
     int _movableDied = 0;
+    bool _showDebug = false;
 };
 
 }  // namespace Korvane::Core::Gameplay
