@@ -25,6 +25,7 @@ public:
     /// Takes effect from the next frame.
     static void SetScale(float scale) { _clock.Scale = scale > 0 ? scale : 0; }
 
+    static bool InPhysicsStep() { return _clock.InPhysicsStep; }
     /// How far this frame lies beyond the last physics step, as a share of a step.
     static float PhysicsBlend() { return static_cast<float>(_clock.Now - _clock.PhysicsNow) / FixedDelta; }
 

@@ -1,0 +1,107 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/Body.h"
+#include "engine/physics/SolidWorld.h"
+#include "engine/physics/TriggerFinder.h"
+#include "engine/scene/Time.h"
+
+namespace Engine {
+
+PhysicsWorld::PhysicsWorld() : _solids(std::make_unique<SolidWorld>()), _triggers(std::make_unique<TriggerFinder>()) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+template <class T>
+void PhysicsWorld::Enlist(std::vector<T*>& list, T& member) {
+    member._index = list.size();
+    list.push_back(&member);
+}
+
+template <class T>
+void PhysicsWorld::Delist(std::vector<T*>& list, T& member) {
+    list.back()->_index = member._index;
+    list[member._index] = list.back();
+    list.pop_back();
+}
+
+void PhysicsWorld::Add(Body& body) { Enlist(_bodies, body); }
+
+void PhysicsWorld::Remove(Body& body) { Delist(_bodies, body); }
+
+void PhysicsWorld::Add(Collider& collider) {
+    collider._serial = ++_lastSerial;
+    Enlist(_colliders, collider);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    _triggers->Forget(collider);
+    Delist(_colliders, collider);
+}
+
+void PhysicsWorld::Step() {
+    std::vector<Contact> contacts;
+    for (Body* body : _bodies) body->_isSolid = false;
+    _solids->Step(_colliders, contacts);
+    for (Body* body : _bodies) {
+        if (body->_isSolid) continue;
+        const Body::Motion motion = body->BeginStep();
+        body->EndStep(motion.Velocity * Time::FixedDelta, motion.AngularVelocity * Time::FixedDelta);
+    }
+    _triggers->Find(_colliders, contacts);
+    Normalize(contacts);
+
+    const std::vector<Contact> before = std::exchange(_contacts, std::move(contacts));
+    const auto isIn = [](const std::vector<Contact>& list, const Contact& contact) {
+        return std::ranges::binary_search(list, contact.Key, {}, &Contact::Key);
+    };
+    for (const Contact& contact : before) {
+        if (!isIn(_contacts, contact)) Report(contact, Phase::Exit);
+    }
+    for (const Contact& contact : _contacts) Report(contact, isIn(before, contact) ? Phase::Stay : Phase::Enter);
+}
+
+void PhysicsWorld::Normalize(std::vector<Contact>& contacts) {
+    for (Contact& contact : contacts) {
+        if (contact.A->_serial > contact.B->_serial) {
+            std::swap(contact.A, contact.B);
+            contact.Normal = -contact.Normal;
+        }
+        contact.Key = {contact.A->_serial, contact.B->_serial};
+    }
+    // Colliders of many pieces can touch in several places.
+    std::ranges::stable_sort(contacts, {}, &Contact::Key);
+    contacts.erase(std::ranges::unique(contacts, {}, &Contact::Key).begin(), contacts.end());
+}
+
+void PhysicsWorld::Report(const Contact& contact, Phase phase) {
+    Collider* a = contact.A.Get();
+    Collider* b = contact.B.Get();
+    if (!a || !b) return;
+    // An earlier report of this step may have switched one of them off.
+    if (phase != Phase::Exit && !(a->IsActiveAndEnabled() && b->IsActiveAndEnabled())) return;
+    ReportTo(*a, {*b, contact.Point, -contact.Normal}, contact.IsSolid, phase);
+    ReportTo(*b, {*a, contact.Point, contact.Normal}, contact.IsSolid, phase);
+}
+
+void PhysicsWorld::ReportTo(Collider& collider, const Collision& collision, bool isSolid, Phase phase) {
+    const auto tell = [&](Component& component) {
+        switch (phase) {
+            case Phase::Enter:
+                return isSolid ? component.OnCollisionEnter(collision) : component.OnTriggerEnter(collision.Other);
+            case Phase::Stay:
+                return isSolid ? component.OnCollisionStay(collision) : component.OnTriggerStay(collision.Other);
+            case Phase::Exit:
+                return isSolid ? component.OnCollisionExit(collision) : component.OnTriggerExit(collision.Other);
+        }
+    };
+    const Ref<Body> body = collider.AttachedBody();
+    collider.Object().Notify(tell);
+    if (body && &body->Object() != &collider.Object()) body->Object().Notify(tell);
+}
+
+void PhysicsWorld::Interpolate() {
+    const float blend = Clamp01(Time::PhysicsBlend());
+    for (Body* body : _bodies) body->Interpolate(blend);
+}
+
+}  // namespace Engine

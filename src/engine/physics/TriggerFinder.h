@@ -1,0 +1,31 @@
+#pragma once
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Contact.h"
+#include "engine/scene/Layers.h"
+
+namespace Engine {
+
+/// Finds the overlaps in which a trigger takes part. Of two layers that meet, only the one with fewer colliders is
+/// kept in a tree, so thousands of shots cost one query each and no upkeep.
+class TriggerFinder {
+public:
+    void Find(std::span<Collider* const> colliders, std::vector<Contact>& contacts);
+    void Forget(Collider& collider);
+
+private:
+    void FindBetween(int seekers, int targets, std::vector<Contact>& contacts);
+    void UpdateTree(int layer);
+    static bool Touch(const Collider& a, const Collider& b);
+
+    std::array<std::vector<Collider*>, Layers::Count> _byLayer;
+    std::array<b2DynamicTree, Layers::Count> _trees;
+    LayerMask _treesUpToDate;
+};
+
+}  // namespace Engine
