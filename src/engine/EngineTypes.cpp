@@ -6,14 +6,18 @@ namespace Engine {
 
 void RegisterAudioTypes(TypeRegistry& types);
 void RegisterEffectTypes(TypeRegistry& types);
+void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterVideoTypes(TypeRegistry& types);
+void RegisterTweenTypes(TypeRegistry& types);
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
     RegisterEffectTypes(types);
+    RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
     RegisterVideoTypes(types);
+    RegisterTweenTypes(types);
 }
 
 }  // namespace Engine

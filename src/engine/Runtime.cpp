@@ -6,11 +6,14 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Animator.h"
+#include "engine/tween/Tween.h"
 
 namespace Engine {
 
@@ -37,10 +40,14 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     world.RunStartSteps();
     while (Time::NextPhysicsStep()) {
         world.Run(Step::Physics);
+        PhysicsWorld::Current().Step();
         world.Routines().ResumeAfterPhysicsStep();
     }
+    PhysicsWorld::Current().Interpolate();
     world.Run(Step::Frame);
     world.Routines().ResumeAfterFrameSteps();
+    Tween::AdvanceAll();
+    Animator::AdvanceAll();
     world.Run(Step::AfterFrame);
     world.RunDestruction();
     Graphics::UpdateVisibility();

@@ -53,7 +53,7 @@ Node Codec<Handlers>::Write(const Handlers& value) {
 
 void Codec<Handlers>::Remap(Handlers& value) {
     for (auto& binding : value._bindings) {
-        if (Tracked* copy = binding.Target ? Copier::CopyOf(*binding.Target) : nullptr) binding.Target = copy;
+        Codec<Ref<Tracked>>::Remap(binding.Target);
     }
 }
 

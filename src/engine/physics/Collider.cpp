@@ -119,7 +119,8 @@ Shape PolygonCollider::BuildShape() const {
     const auto renderer = Object().Get<SpriteRenderer>();
     if (_paths || !renderer) return Shape::OfPaths(Paths());
 
-    const auto [known, isNew] = State<SpriteShapes>().try_emplace({renderer->Sprite.Get(), renderer->FlipX, renderer->FlipY});
+    const auto [known, isNew] =
+        State<SpriteShapes>().try_emplace({renderer->Sprite.Get(), renderer->FlipX, renderer->FlipY});
     if (isNew) known->second = Shape::OfPaths(Paths());
     return known->second;
 }

@@ -26,7 +26,8 @@ std::vector<Ref<Collider>> Physics::OverlapCircle(Vec2 center, float radius, Lay
     const PlacedShape circle(Shape::Circle(radius), {.Origin = center});
     std::vector<Ref<Collider>> found;
     for (Collider* collider : PhysicsWorld::Current().Colliders()) {
-        if (mask.Contains(collider->Object().Layer()) && circle.Overlaps(collider->Placed())) found.emplace_back(collider);
+        if (mask.Contains(collider->Object().Layer()) && circle.Overlaps(collider->Placed()))
+            found.emplace_back(collider);
     }
     return found;
 }

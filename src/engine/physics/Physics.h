@@ -29,7 +29,8 @@ public:
         return CircleCastAll(origin, 0, direction, distance, mask);
     }
     static std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask);
-    static std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, LayerMask mask);
+    static std::vector<CastHit> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
+                                              LayerMask mask);
 
     static std::vector<Ref<Collider>> OverlapCircle(Vec2 center, float radius, LayerMask mask);
     static Ref<Collider> OverlapPoint(Vec2 point, LayerMask mask);

@@ -31,7 +31,8 @@ std::optional<b2PolygonShape> ToPolygon(const Polygon& piece, const Affine& plac
         if (std::ranges::none_of(corners, isClose)) corners.push_back(corner);
     }
     float area = 0;
-    for (std::size_t i = 2; i < corners.size(); ++i) area += b2Cross(corners[i - 1] - corners[0], corners[i] - corners[0]) / 2;
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        area += b2Cross(corners[i - 1] - corners[0], corners[i] - corners[0]) / 2;
     if (!(std::abs(area) > SmallestArea)) return std::nullopt;
 
     b2PolygonShape polygon;
@@ -90,7 +91,8 @@ void SolidWorld::Gather(std::span<Collider* const> colliders) {
         Solid& solid = _solids[object.Id()];
         solid.Object = &object;
         solid.Mover = body;
-        solid.Parts.push_back({collider, collider->_serial, collider->_shapeVersion, collider->Object().Layer(), placement});
+        solid.Parts.push_back(
+            {collider, collider->_serial, collider->_shapeVersion, collider->Object().Layer(), placement});
     }
     std::erase_if(_solids, [this](const auto& entry) {
         if (entry.second.Parts.empty()) _world.DestroyBody(entry.second.Twin);
@@ -151,8 +153,11 @@ void SolidWorld::CollectContacts(std::vector<Contact>& contacts) {
         if (!contact->IsTouching()) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
-        contacts.push_back({ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), true,
-                            ToUnits(manifold.points[0]), {manifold.normal.x, manifold.normal.y}});
+        contacts.push_back({ColliderOf(contact->GetFixtureA()),
+                            ColliderOf(contact->GetFixtureB()),
+                            true,
+                            ToUnits(manifold.points[0]),
+                            {manifold.normal.x, manifold.normal.y}});
     }
 }
 

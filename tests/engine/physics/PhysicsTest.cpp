@@ -52,8 +52,9 @@ TEST_F(PhysicsTest, FastShotsNeverSkipThinTargetsAndMayDieOnThem) {
         const Vec2 at{i * 3, 0};
         plates.push_back(SpawnSensor("{layer: Enemy, BoxCollider: {Size: [2, 0.02]}}"));
         plates.back()->Object().SetPosition(at);
-        const auto shot = SpawnSensor(fmt::format("{{name: Shot, layer: ShipProjectile, Body: {{Velocity: [0, 150]}}, {}}}",
-                                                  i % 2 ? "CircleCollider: {Radius: 0.05}" : "BoxCollider: {Size: 0.1}"));
+        const auto shot =
+            SpawnSensor(fmt::format("{{name: Shot, layer: ShipProjectile, Body: {{Velocity: [0, 150]}}, {}}}",
+                                    i % 2 ? "CircleCollider: {Radius: 0.05}" : "BoxCollider: {Size: 0.1}"));
         shot->Object().SetPosition(at - Vec2{0, 10 + i * 0.15f});
         shot->DiesOnContact = true;
     }
@@ -78,7 +79,8 @@ TEST_F(PhysicsTest, CastsAndOverlapsFollowConcaveOutlinesAtOnce) {
     EXPECT_NEAR(hits[0].Normal.y, 1, 0.01f);
     EXPECT_NEAR(hits[1].Distance, 15, 0.01f);
     EXPECT_FALSE(Physics::Raycast({10, 10}, {0, -1}, 10, enemies));
-    EXPECT_NEAR(Physics::CircleCast({10, 10}, 1.25f, {0, -1}, 20, enemies)->Distance, 7.25f, 0.01f) << "too wide to go in";
+    EXPECT_NEAR(Physics::CircleCast({10, 10}, 1.25f, {0, -1}, 20, enemies)->Distance, 7.25f, 0.01f)
+        << "too wide to go in";
 }
 
 TEST_F(PhysicsTest, ASpritesOutlineIsTheDefaultPolygon) {
@@ -91,7 +93,8 @@ TEST_F(PhysicsTest, ASpritesOutlineIsTheDefaultPolygon) {
 TEST_F(PhysicsTest, AWallStopsASolidBodyAndLetsItSlide) {
     Spawn("{name: Wall, layer: Wall, position: [6, 0], BoxCollider: {Size: [2, 400], IsTrigger: false}}");
     const auto ship = SpawnSensor(
-        "{layer: Ship, Body: {Velocity: [200, 10], FreezeRotation: true}, CircleCollider: {Radius: 1, IsTrigger: false}}");
+        "{layer: Ship, Body: {Velocity: [200, 10], FreezeRotation: true}, CircleCollider: {Radius: 1, IsTrigger: "
+        "false}}");
     RunSeconds(1);
     EXPECT_NEAR(ship->Object().Position().x, 4, 0.1f);
     EXPECT_NEAR(ship->Object().Position().y, 10, 0.3f);
