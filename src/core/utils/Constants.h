@@ -1,0 +1,24 @@
+#pragma once
+
+/// Names that code and content share.
+namespace Korvane::Constants {
+
+inline constexpr const char* EnemyProjectileLayerName = "EnemyProjectile";
+inline constexpr const char* PlayerProjectileLayerName = "ShipProjectile";
+inline constexpr const char* ScrollableBackgroundName = "ScrollableBackground";
+inline constexpr const char* ShipUiController = "ShipUIContainer";
+inline constexpr const char* BlueprintComponent = "BlueprintComponent";
+
+inline constexpr const char* IntroSceneName = "intro";
+inline constexpr const char* MainSceneName = "main";
+inline constexpr const char* LobbySceneName = "lobby";
+inline constexpr const char* ArenaLobbySceneName = "ArenaHangar";
+inline constexpr const char* ArenaSceneName = "Arena";
+inline constexpr const char* VideoSceneName = "Video";
+inline constexpr const char* TutorialSceneName = "Level 0";
+inline constexpr const char* LastGameLevelName = "Level 20";
+
+inline constexpr const char* CampaignModeAlias = "Campaign";
+inline constexpr const char* ArenatModeAlias = "Arena";
+
+}  // namespace Korvane::Constants
