@@ -1,0 +1,89 @@
+#include "core/storage/FileSerializer.h"
+
+#include <filesystem>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
+
+namespace Korvane::Tools::Serialization {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Moves an earlier file of this name to the first free name with a number after it.
+void MakeRoomFor(const std::string& file) {
+    if (!fs::exists(file)) return;
+    int number = 1;
+    while (fs::exists(fmt::format("{}.{}", file, number))) ++number;
+    fs::rename(file, fmt::format("{}.{}", file, number));
+}
+
+/// A copy leaves the original in place should the save then fail. A file that cannot even be read can only be moved.
+void CopyOrMove(const std::string& file, const std::string& destination) {
+    std::optional<std::string> bytes;
+    try {
+        bytes = Files::Read(file);
+    } catch (const std::system_error&) {
+        fs::rename(file, destination);
+    }
+    if (bytes) Files::WriteAtomically(destination, *bytes);
+}
+
+}  // namespace
+
+FileSerializer::FileSerializer(std::shared_ptr<const IConverter> converter, std::string path, std::string extension)
+    : _converter(std::move(converter)), _path(std::move(path)), _extension(std::move(extension)) {}
+
+std::string FileSerializer::MakePath(std::string_view recordName) const {
+    return _path + std::string(recordName) + _extension;
+}
+
+void FileSerializer::Read(const std::string& recordName, const Consumer& consume) {
+    const std::string file = MakePath(recordName);
+    _problemByFile.erase(file);
+    try {
+        const auto text = Files::Read(file);
+        if (text && !text->empty()) consume(_converter->Parse(*text));
+    } catch (const std::exception& error) {
+        _problemByFile[file] = error.what();
+    }
+}
+
+void FileSerializer::Write(const std::string& recordName, const JsonDocument& document) {
+    const std::string file = MakePath(recordName);
+    try {
+        KeepIfDamaged(file);
+        Files::WriteAtomically(file, _converter->Format(document));
+    } catch (const std::exception& error) {
+        Log::Error("Could not save \"{}\": {}", recordName, error.what());
+    }
+}
+
+void FileSerializer::Delete(std::string_view recordName) {
+    const std::string file = MakePath(recordName);
+    try {
+        KeepIfDamaged(file);
+        Files::Delete(file);
+    } catch (const std::exception& error) {
+        Log::Error("Could not delete \"{}\": {}", recordName, error.what());
+    }
+}
+
+void FileSerializer::KeepIfDamaged(const std::string& file) {
+    const auto problem = _problemByFile.find(file);
+    if (problem == _problemByFile.end()) return;
+
+    const std::string kept = file + ".damaged";
+    MakeRoomFor(kept);
+    CopyOrMove(file, kept);
+    Log::Warning("{} could not be loaded ({}); it is kept as {}", file, problem->second, kept);
+    _problemByFile.erase(problem);
+}
+
+std::string FileSerializerFactory::FilePath() { return Application::DataFolder().string() + R"(\..\\)"; }
+
+std::unique_ptr<ISerializer> FileSerializerFactory::Make() const {
+    return std::make_unique<FileSerializer>(Converter, FilePath(), std::string(Extension));
+}
+
+}  // namespace Korvane::Tools::Serialization
