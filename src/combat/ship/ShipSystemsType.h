@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Korvane {
+
+/// The ship's upgradable systems. The booster only marks guns and loot, and has no level.
+enum class ShipSystemsType { MainWeapon, Rockets, PlasmaGun, Armor, Resurrection, Lighting, Ray, EnergyBomb, Mines, EnergyShield, DamageGunBooster };
+
+}  // namespace Korvane

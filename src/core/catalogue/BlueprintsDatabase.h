@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Prelude.h"
+#include "engine/json/Json.h"
+
+namespace Korvane {
+
+/// What an item is built from.
+struct Blueprint {
+    struct BlueprintComponent {
+        static void DescribeJson(JsonFields<BlueprintComponent>& fields);
+
+        /// The kind of component: an index into the player's counts.
+        int Id = 0;
+        /// Its cell in the blueprint's grid.
+        int Position = 0;
+    };
+
+    static void DescribeJson(JsonFields<Blueprint>& fields);
+
+    int ItemId = 0;
+    /// The number of the level whose victory unlocks it.
+    int UnlockLevel = 0;
+    std::vector<BlueprintComponent> Components;
+};
+
+/// The blueprint catalogue. It never changes once loaded, so pointers into it may be kept.
+struct BlueprintsDatabase {
+    /// From the text asset "blueprints"; empty if there is none.
+    static const BlueprintsDatabase& Instance();
+
+    static void DescribeJson(JsonFields<BlueprintsDatabase>& fields);
+
+    /// The first blueprint of that item, or null.
+    const Blueprint* GetByItemId(int id) const;
+    std::vector<const Blueprint*> GetByUnlockLevel(int idx) const;
+
+    std::vector<Blueprint> Blueprints;
+};
+
+}  // namespace Korvane

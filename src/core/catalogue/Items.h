@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "core/catalogue/ShipEquipment.h"
+
+namespace Korvane {
+
+/// The equipment catalogue. It never changes once loaded.
+struct Items {
+    /// From the text asset "items"; empty if there is none.
+    static const Items& Instance();
+
+    static void DescribeJson(JsonFields<Items>& fields) { fields.Add("Equipments", &Items::Equipments); }
+
+    /// The first item with that id, or null.
+    EquipmentPtr GetById(int itemId) const;
+
+    std::vector<EquipmentPtr> Equipments;
+};
+
+}  // namespace Korvane
