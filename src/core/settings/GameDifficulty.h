@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Korvane {
+
+enum class GameDifficulty { Easy, Normal, Hard };
+
+}  // namespace Korvane
