@@ -1,0 +1,28 @@
+#include "flow/arena/ModeServiceProviders.h"
+
+#include "core/player/CampaignEquipmentProvider.h"
+#include "core/player/CampaignPlayerDataFasade.h"
+#include "core/services/ServiceLocator.h"
+#include "flow/arena/ArenaEquipmentProvider.h"
+#include "flow/arena/ArenaPlayerDataFasade.h"
+#include "flow/arena/ArenaProgress.h"
+
+namespace Korvane::Core::Services {
+
+using Arena::ItemsProvision::ArenaEquipmentProvider;
+using Lobby::ItemsProvision::CampaignEquipmentProvider;
+using Lobby::PlayeDataLocation::ArenaPlayerDataFasade;
+using Lobby::PlayeDataLocation::CampaignPlayerDataFasade;
+
+void CampaignServiceProvider::Provide() {
+    Servicer().ProvideService<PlayerDataFasade>(std::make_shared<CampaignPlayerDataFasade>());
+    Servicer().ProvideService<IEquipmentProvider>(std::make_shared<CampaignEquipmentProvider>());
+}
+
+void ArenaServiceProvider::Provide() {
+    Servicer().ProvideService<PlayerDataFasade>(std::make_shared<ArenaPlayerDataFasade>());
+    Servicer().ProvideService<IEquipmentProvider>(std::make_shared<ArenaEquipmentProvider>());
+    if (!Servicer().GetService<ArenaProgress>()) Servicer().ProvideService<ArenaProgress>(ArenaProgress::Load());
+}
+
+}  // namespace Korvane::Core::Services
