@@ -4,6 +4,8 @@ namespace Korvane {
 
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
-void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterCoreTypes(Engine::TypeRegistry& types);
+
+void RegisterGameTypes(Engine::TypeRegistry& types) { RegisterCoreTypes(types); }
 
 }  // namespace Korvane

@@ -3,6 +3,18 @@
 namespace Korvane {
 
 /// The ship's upgradable systems. The booster only marks guns and loot, and has no level.
-enum class ShipSystemsType { MainWeapon, Rockets, PlasmaGun, Armor, Resurrection, Lighting, Ray, EnergyBomb, Mines, EnergyShield, DamageGunBooster };
+enum class ShipSystemsType {
+    MainWeapon,
+    Rockets,
+    PlasmaGun,
+    Armor,
+    Resurrection,
+    Lighting,
+    Ray,
+    EnergyBomb,
+    Mines,
+    EnergyShield,
+    DamageGunBooster
+};
 
 }  // namespace Korvane

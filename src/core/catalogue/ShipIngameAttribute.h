@@ -2,6 +2,18 @@
 
 namespace Korvane {
 
-enum class ShipIngameAttribute { Attack, Health, Velocity, MaxSpeed, Inertia, Shield, ShieldRegeneration, ReactorCapacity, ReactorRegeneration, SystemEnergyConsumption, SystemCooldown };
+enum class ShipIngameAttribute {
+    Attack,
+    Health,
+    Velocity,
+    MaxSpeed,
+    Inertia,
+    Shield,
+    ShieldRegeneration,
+    ReactorCapacity,
+    ReactorRegeneration,
+    SystemEnergyConsumption,
+    SystemCooldown
+};
 
 }  // namespace Korvane

@@ -15,8 +15,7 @@ public:
     EventParam() = default;
 
     template <class T>
-        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-    EventParam(T value) : _value(value) {}
+    requires std::is_arithmetic_v<T> || std::is_enum_v<T> EventParam(T value) : _value(value) {}
     EventParam(std::string text) : _value(std::move(text)) {}
     EventParam(const char* text) : EventParam(std::string(text)) {}
 

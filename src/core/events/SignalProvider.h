@@ -17,11 +17,15 @@ class SignalProvider {
 
 public:
     /// The kind of component, and whether the ship collected it rather than the station.
-    static Signal<int, bool>& OnBluebprintComponentCollectedSignal() { return State<SignalProvider>()._onBluebprintComponentCollected; }
+    static Signal<int, bool>& OnBluebprintComponentCollectedSignal() {
+        return State<SignalProvider>()._onBluebprintComponentCollected;
+    }
     /// Whether the ship collected it.
     static Signal<bool>& OnMateriaCollectedSignal() { return State<SignalProvider>()._onMateriaCollected; }
     static Signal<Ref<Ship>>& OnPlayedDeathSignal() { return State<SignalProvider>()._onPlayedDeath; }
-    static Signal<const LevelEndResult&>& ShowLevelendDialogSignal() { return State<SignalProvider>()._showLevelendDialog; }
+    static Signal<const LevelEndResult&>& ShowLevelendDialogSignal() {
+        return State<SignalProvider>()._showLevelendDialog;
+    }
     /// Both carry the force and the duration.
     static Signal<float, float>& ShakeScreenSignal() { return State<SignalProvider>()._shakeScreen; }
     static Signal<float, float>& ShakeUIScreenSignal() { return State<SignalProvider>()._shakeUIScreen; }

@@ -15,7 +15,8 @@ std::optional<UserSettings>& Loaded() { return State<std::optional<UserSettings>
 UserSettings& UserSettings::Instance() { return Loaded() ? *Loaded() : Reload(); }
 
 UserSettings& UserSettings::Reload() {
-    return Loaded().emplace(Service<ISerializer>().Load<UserSettings>(SerrializationRecordName).value_or(UserSettings()));
+    return Loaded().emplace(
+        Service<ISerializer>().Load<UserSettings>(SerrializationRecordName).value_or(UserSettings()));
 }
 
 void UserSettings::DescribeJson(JsonFields<UserSettings>& fields) {

@@ -17,8 +17,8 @@ int IndexOf(const Range& collection, Predicate predicate) {
 
 /// The position of the first equal element, or -1.
 template <class Range, class T, class Comparer = std::equal_to<>>
-    requires(!std::predicate<T, std::ranges::range_reference_t<const Range>>)
-int IndexOf(const Range& list, const T& value, Comparer comparer = {}) {
+requires(!std::predicate<T, std::ranges::range_reference_t<const Range>>) int IndexOf(const Range& list, const T& value,
+                                                                                      Comparer comparer = {}) {
     return IndexOf(list, [&](const auto& element) -> bool { return comparer(element, value); });
 }
 
