@@ -10,6 +10,7 @@ void RegisterPhysicsTypes(TypeRegistry& types);
 void RegisterRenderTypes(TypeRegistry& types);
 void RegisterVideoTypes(TypeRegistry& types);
 void RegisterTweenTypes(TypeRegistry& types);
+void RegisterWidgetTypes(TypeRegistry& types);
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAudioTypes(types);
@@ -18,6 +19,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterRenderTypes(types);
     RegisterVideoTypes(types);
     RegisterTweenTypes(types);
+    RegisterWidgetTypes(types);
 }
 
 }  // namespace Engine
