@@ -2,9 +2,14 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Template.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/platform/Log.h"
 #include "engine/video/VideoClip.h"
+#include "engine/widgets/text/Fonts.h"
+#include "engine/widgets/text/Label.h"
+#include "engine/widgets/text/Localization.h"
+#include "engine/widgets/text/Utf8.h"
 #include "playtest/Commands.h"
 
 namespace Playtest {
@@ -32,11 +37,27 @@ int CountWellFormedTextAssets() {
     return count;
 }
 
+void CheckLabel(const Label& label, const Template& file) {
+    if (!label.Key().empty()) {
+        if (!Localization::Has(label.Key())) Log::Error("{}: {}: there is no text '{}'", file.Path(), label.Path(), label.Key());
+    } else if (!std::ranges::all_of(DecodeUtf8(label.Text()), [](char32_t c) { return c == U'\n' || Fonts::Has(c); })) {
+        Log::Error("{}: {}: the fonts lack a character of '{}'", file.Path(), label.Path(), label.Text());
+    }
+}
+
+void CheckTexts() {
+    for (const std::string& problem : Localization::FindProblems()) Log::Error("{}", problem);
+    for (const auto& file : Assets::LoadAll<Template>("")) {
+        for (const auto& label : file->Root().GetAllInChildren<Label>(Search::IncludeInactive)) CheckLabel(*label, *file);
+    }
+}
+
 }  // namespace
 
 std::string ContentCommand() {
     const ContentSummary summary = LoadAllContent();
     const int textAssets = CountWellFormedTextAssets();
+    CheckTexts();
     const auto sounds = CountPlayable<AudioClip>();
     const auto movies = CountPlayable<VideoClip>();
 

@@ -55,6 +55,14 @@ Vec2 Driver::Locate(std::string_view name) {
     return Settle([&] { return FindObjectOnScreen(name); }, fmt::format("a visible object \"{}\"", name));
 }
 
+Vec2 Driver::LocateText(std::string_view text) {
+    return Settle([&] { return FindTextOnScreen(text); }, fmt::format("the text \"{}\"", text));
+}
+
+void Driver::AwaitText(std::string_view text) {
+    Await([&] { return FindTextOnScreen(text).has_value(); }, fmt::format("the text \"{}\"", text));
+}
+
 Vec2 Driver::Settle(const Search& search, std::string_view what) {
     std::optional<Vec2> point;
     WaitUntil([&] { return (point = search()).has_value(); }, SecondsToAppear);

@@ -44,6 +44,11 @@ public:
     /// Where the visible object of that name, or path ending, is. Gives it a few seconds to appear and come to rest.
     Engine::Vec2 Locate(std::string_view name);
 
+    /// The same for the visible label with that text.
+    Engine::Vec2 LocateText(std::string_view text);
+    /// Until a visible label contains the text.
+    void AwaitText(std::string_view text);
+
     /// The pointer is the mouse, whose left button is the finger.
     void MoveTo(Engine::Vec2 point);
     void Down(Engine::Vec2 point);

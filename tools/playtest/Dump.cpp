@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/text/Label.h"
 
 namespace Playtest {
 
@@ -36,6 +37,7 @@ Node DumpObject(const SceneObject& object) {
                                         {"active", Written(object.IsActiveInHierarchy())},
                                         {"position", Written(object.Position())},
                                         {"components", DumpComponents(object)}};
+    if (const auto label = object.Get<Label>()) entries.emplace_back("text", Written(label->Text()));
     return Node::Map(std::move(entries));
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Graphics.h"
+#include "engine/widgets/text/Localization.h"
 #include "playtest/Dump.h"
 
 namespace Playtest {
@@ -96,6 +97,9 @@ void Axis(Driver& driver, Rest rest) {
 const std::map<std::string_view, void (*)(Driver&, Rest)> Lines = {
     {"wait", Wait},
     {"await-scene", [](Driver& driver, Rest name) { driver.AwaitScene(name); }},
+    {"await-text", [](Driver& driver, Rest text) { driver.AwaitText(NonEmpty(text)); }},
+    {"tap-text", [](Driver& driver, Rest text) { driver.Tap(driver.LocateText(NonEmpty(text))); }},
+    {"language", [](Driver&, Rest language) { Localization::SetLanguage(language); }},
     {"tap", [](Driver& driver, Rest name) { driver.Tap(driver.Locate(NonEmpty(name))); }},
     {"right-click", [](Driver& driver, Rest name) { driver.RightClick(driver.Locate(NonEmpty(name))); }},
     {"hover", [](Driver& driver, Rest name) { driver.MoveTo(driver.Locate(NonEmpty(name))); }},
