@@ -39,7 +39,8 @@ int CountWellFormedTextAssets() {
 
 void CheckLabel(const Label& label, const Template& file) {
     if (!label.Key().empty()) {
-        if (!Localization::Has(label.Key())) Log::Error("{}: {}: there is no text '{}'", file.Path(), label.Path(), label.Key());
+        if (!Localization::Has(label.Key()))
+            Log::Error("{}: {}: there is no text '{}'", file.Path(), label.Path(), label.Key());
     } else if (!std::ranges::all_of(DecodeUtf8(label.Text()), [](char32_t c) { return c == U'\n' || Fonts::Has(c); })) {
         Log::Error("{}: {}: the fonts lack a character of '{}'", file.Path(), label.Path(), label.Text());
     }
@@ -48,7 +49,8 @@ void CheckLabel(const Label& label, const Template& file) {
 void CheckTexts() {
     for (const std::string& problem : Localization::FindProblems()) Log::Error("{}", problem);
     for (const auto& file : Assets::LoadAll<Template>("")) {
-        for (const auto& label : file->Root().GetAllInChildren<Label>(Search::IncludeInactive)) CheckLabel(*label, *file);
+        for (const auto& label : file->Root().GetAllInChildren<Label>(Search::IncludeInactive))
+            CheckLabel(*label, *file);
     }
 }
 

@@ -41,9 +41,11 @@ std::optional<Vec2> CentreOnScreen(const InterfaceRoot& root, const Shown<T>& sh
 }
 
 template <class T>
-std::optional<Vec2> FirstInside(const SceneObject& object, const InterfaceRoot& root, const std::vector<Shown<T>>& list) {
+std::optional<Vec2> FirstInside(const SceneObject& object, const InterfaceRoot& root,
+                                const std::vector<Shown<T>>& list) {
     for (const auto& shown : list) {
-        const auto point = shown.Item && shown.Item->Object().IsInside(object) ? CentreOnScreen(root, shown) : std::nullopt;
+        const auto point =
+            shown.Item && shown.Item->Object().IsInside(object) ? CentreOnScreen(root, shown) : std::nullopt;
         if (point) return point;
     }
     return std::nullopt;

@@ -10,7 +10,8 @@ void WidgetRenderer::Draw(Painter& painter) {
     const Vec2 screenCorner = Bounds().Min;
     for (const Shown<Widget>& shown : Widgets) {
         if (!shown.IsStillThere()) continue;
-        Canvas canvas{painter, {.Matrix = shown.Item->Object().Matrix(), .Clip = shown.Clip}, shown.Alpha, screenCorner};
+        Canvas canvas{
+            painter, {.Matrix = shown.Item->Object().Matrix(), .Clip = shown.Clip}, shown.Alpha, screenCorner};
         shown.Item->Draw(canvas);
     }
 }

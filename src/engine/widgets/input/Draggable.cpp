@@ -18,7 +18,8 @@ void Draggable::OnCreate() { Object().GetOrAdd<HitArea>(); }
 
 bool Draggable::TakesDrag(const Pointer& pointer) {
     const auto scroll = Object().GetInParents<ScrollView>();
-    const bool meansToScroll = scroll && scroll->CanScroll() && pointer.IsTouch && pointer.SecondsHeld < RestBeforePickUp &&
+    const bool meansToScroll = scroll && scroll->CanScroll() && pointer.IsTouch &&
+                               pointer.SecondsHeld < RestBeforePickUp &&
                                scroll->IsAlong(pointer.Position - pointer.PressedAt);
     return IsEnabled() && !meansToScroll;
 }

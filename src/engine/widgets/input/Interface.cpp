@@ -64,12 +64,14 @@ Ref<SceneObject> Interface::Selected() { return Shared().Selected; }
 
 void Interface::SetSelected(Ref<SceneObject> object) {
     if (object == Shared().Selected) return;
-    TellListeners(std::exchange(Shared().Selected, object), [](InterfaceListener& listener) { listener.OnSelect(false); });
+    TellListeners(std::exchange(Shared().Selected, object),
+                  [](InterfaceListener& listener) { listener.OnSelect(false); });
     TellListeners(object, [](InterfaceListener& listener) { listener.OnSelect(true); });
 }
 
 void Interface::Click(Ref<SceneObject> object) {
-    if (InterfaceState::Responds(object)) TellListeners(object, [](InterfaceListener& listener) { listener.OnClick(); });
+    if (InterfaceState::Responds(object))
+        TellListeners(object, [](InterfaceListener& listener) { listener.OnClick(); });
 }
 
 void Interface::ShowTooltip(Ref<SceneObject> object) {
@@ -82,7 +84,8 @@ void Interface::HideTooltip() {
     Shared().TooltipDueAt.reset();
     // An owner that has just been deactivated must hear this too, or its tooltip would stay up.
     if (const auto owner = std::exchange(Shared().TooltipOwner, nullptr)) {
-        for (const auto& listener : owner->GetAll<InterfaceListener>()) Guarded(owner, [&] { listener->OnTooltip(false); });
+        for (const auto& listener : owner->GetAll<InterfaceListener>())
+            Guarded(owner, [&] { listener->OnTooltip(false); });
     }
 }
 

@@ -37,7 +37,8 @@ public:
     /// The focus moved to this object or to one inside it.
     virtual void OnFocusWithin(const SceneObject& /*focused*/) {}
 
-    /// Asked of the pressed object and then of its parents, once the pointer has moved. The first to agree gets the drag.
+    /// Asked of the pressed object and then of its parents, once the pointer has moved. The first to agree gets the
+    /// drag.
     virtual bool TakesDrag(const Pointer& /*pointer*/) { return false; }
     virtual void OnDragStart(const Pointer& /*pointer*/) {}
     virtual void OnDrag(const Pointer& /*pointer*/) {}

@@ -50,7 +50,8 @@ std::vector<Ref<SceneObject>> Focusable() {
 
 Rect AreaOf(Ref<SceneObject> object) { return object->Get<HitArea>()->WorldArea(); }
 
-Ref<SceneObject> Nearest(std::span<const Ref<SceneObject>> candidates, Ref<SceneObject> from, Vec2 direction, float leastCosine) {
+Ref<SceneObject> Nearest(std::span<const Ref<SceneObject>> candidates, Ref<SceneObject> from, Vec2 direction,
+                         float leastCosine) {
     const Rect start = AreaOf(from);
     const Vec2 along = glm::abs(direction);
     Ref<SceneObject> best;
@@ -88,7 +89,8 @@ Ref<SceneObject> KeyNavigation::Next(Ref<SceneObject> from, Vec2 direction) {
     const auto navigation = from ? from->Get<KeyNavigation>() : nullptr;
     if (!navigation || !IsUncovered(*from)) {
         const auto preferred = Preferred();
-        return preferred ? preferred : std::ranges::max(candidates, {}, [](const auto& each) { return AreaOf(each).Max.y; });
+        return preferred ? preferred
+                         : std::ranges::max(candidates, {}, [](const auto& each) { return AreaOf(each).Max.y; });
     }
 
     const auto& authored = direction.y > 0   ? navigation->Up

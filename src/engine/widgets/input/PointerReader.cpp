@@ -54,7 +54,8 @@ void PointerReader::ReadMouse() {
 
     const auto under = Interface::ObjectAt(Input::MousePosition());
     if (acted || !state.HoverIsFocus) state.Hover(under, false);
-    if (Input::Wheel() != 0) AskUpwards(under, [](InterfaceListener& listener) { return listener.OnScroll(Input::Wheel()); });
+    if (Input::Wheel() != 0)
+        AskUpwards(under, [](InterfaceListener& listener) { return listener.OnScroll(Input::Wheel()); });
 }
 
 void PointerReader::Follow(int id, Vec2 screenPoint, bool began, bool ended) {
@@ -98,7 +99,8 @@ void PointerReader::Move(Gesture& gesture, Vec2 screenPoint) {
     const Vec2 point = WorldPoint(*held, screenPoint);
     pointer.Delta = point - std::exchange(pointer.Position, point);
     pointer.SecondsHeld += Time::UnscaledDelta();
-    if (gesture.CanDrag && Distance(point, pointer.PressedAt) > DragThreshold * InterfaceRoot::UnitsPerPixel) TryDrag(gesture);
+    if (gesture.CanDrag && Distance(point, pointer.PressedAt) > DragThreshold * InterfaceRoot::UnitsPerPixel)
+        TryDrag(gesture);
     TellListeners(gesture.Dragged, [&](InterfaceListener& listener) { listener.OnDrag(pointer); });
 
     const auto under = Interface::ObjectAt(screenPoint, gesture.Dragged);

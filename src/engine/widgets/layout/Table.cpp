@@ -27,7 +27,8 @@ void Table::Reposition() {
     float reached = Padding;
     for (const auto& item : items) {
         Vec2 position = item->Object().LocalPosition();
-        position[axis] = vertical ? Area().Max.y - reached - item->Area().Max.y : Area().Min.x + reached - item->Area().Min.x;
+        position[axis] =
+            vertical ? Area().Max.y - reached - item->Area().Max.y : Area().Min.x + reached - item->Area().Min.x;
         item->Object().SetLocalPosition(position);
         reached += item->Size()[axis] + Spacing;
     }

@@ -70,7 +70,9 @@ void Picture::Describe(Fields<Picture>& fields) {
     fields.Add("GradientBottom", &Picture::GradientBottom);
 }
 
-Ref<Sprite> Picture::CurrentSprite() const { return Atlas && !_spriteName.empty() ? Atlas->Find(_spriteName) : _sprite; }
+Ref<Sprite> Picture::CurrentSprite() const {
+    return Atlas && !_spriteName.empty() ? Atlas->Find(_spriteName) : _sprite;
+}
 
 void Picture::SetSprite(Ref<Sprite> sprite) {
     _sprite = sprite;

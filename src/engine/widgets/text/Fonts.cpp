@@ -40,10 +40,8 @@ public:
     /// A character that no font has comes out as the typeface's box, with index 0.
     Glyph Find(char32_t character, bool bold) const {
         FT_Face main = (bold ? _bold : _regular).get();
-        if (const FT_UInt index = FT_Get_Char_Index(main, character))
-            return {main, index};
-        if (const FT_UInt index = FT_Get_Char_Index(_fallback.get(), character))
-            return {_fallback.get(), index, true};
+        if (const FT_UInt index = FT_Get_Char_Index(main, character)) return {main, index};
+        if (const FT_UInt index = FT_Get_Char_Index(_fallback.get(), character)) return {_fallback.get(), index, true};
         return {main, 0};
     }
 
@@ -61,8 +59,7 @@ private:
 
     FaceHandle Open(const char* file) const {
         FT_Face face = nullptr;
-        if (FT_New_Face(_library.get(), file, 0, &face) != 0)
-            Log::Error("Cannot read the font {}", file);
+        if (FT_New_Face(_library.get(), file, 0, &face) != 0) Log::Error("Cannot read the font {}", file);
         return {face, &FT_Done_Face};
     }
 
@@ -85,15 +82,14 @@ private:
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
-} // namespace
+}  // namespace
 
 bool Fonts::Has(char32_t character) { return Faces::Get().Find(character, false).Index != 0; }
 
 float Fonts::Advance(char32_t character, bool bold) {
     const Glyph glyph = Faces::Get().Find(character, bold);
     FT_Fixed advance = 0;
-    if (!glyph.Face || FT_Get_Advance(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE, &advance) != 0)
-        return 0;
+    if (!glyph.Face || FT_Get_Advance(glyph.Face, glyph.Index, FT_LOAD_NO_SCALE, &advance) != 0) return 0;
     return static_cast<float>(advance) / glyph.Face->units_per_EM;
 }
 
@@ -111,19 +107,17 @@ GlyphBitmap Fonts::Rasterise(char32_t character, bool bold, float pixelSize, flo
         return {};
 
     FT_GlyphSlot slot = glyph.Face->glyph;
-    if (bold && glyph.IsFallback)
-        spread += FallbackBoldSpread * pixelSize;
+    if (bold && glyph.IsFallback) spread += FallbackBoldSpread * pixelSize;
     if (spread > 0) FT_Outline_Embolden(&slot->outline, ToFixed(2 * spread));
     FT_Outline_Translate(&slot->outline, ToFixed(shift - spread), -ToFixed(spread));
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
-        return {};
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_Bitmap& source = slot->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), slot->bitmap_left,
-                       slot->bitmap_top, {}};
+    GlyphBitmap bitmap{
+        static_cast<int>(source.width), static_cast<int>(source.rows), slot->bitmap_left, slot->bitmap_top, {}};
     for (int row = 0; row < bitmap.Height; ++row)
         std::copy_n(source.buffer + row * source.pitch, bitmap.Width, std::back_inserter(bitmap.Coverage));
     return bitmap;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -9,8 +9,8 @@ namespace Engine {
 struct GlyphBitmap {
     int Width = 0;
     int Height = 0;
-    int Left = 0; ///< From the pen to the left edge.
-    int Top = 0;  ///< From the baseline up to the top edge.
+    int Left = 0;  ///< From the pen to the left edge.
+    int Top = 0;   ///< From the baseline up to the top edge.
     std::vector<std::uint8_t> Coverage;
 };
 
@@ -29,4 +29,4 @@ public:
     static GlyphBitmap Rasterise(char32_t character, bool bold, float pixelSize, float spread, float shift);
 };
 
-} // namespace Engine
+}  // namespace Engine

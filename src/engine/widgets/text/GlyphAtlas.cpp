@@ -27,7 +27,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
 
 GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
     constexpr float Step = 1.f / Steps;
-    const GlyphBitmap bitmap = Fonts::Rasterise(key.Character, key.Bold, key.Size * Step, key.Spread * Step, key.Shift * Step);
+    const GlyphBitmap bitmap =
+        Fonts::Rasterise(key.Character, key.Bold, key.Size * Step, key.Spread * Step, key.Shift * Step);
     const int width = bitmap.Width + 2 * Margin;
     const int height = bitmap.Height + 2 * Margin;
     if (bitmap.Coverage.empty() || width > PageSize || height > PageSize) return {};
@@ -46,7 +47,8 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
     const Vec2 onPage(_x, PageSize - _y - height);
     _x += width;
     _rowHeight = std::max(_rowHeight, height);
-    return {_pages.back().get(), {fromPen, fromPen + size}, {onPage / float(PageSize), (onPage + size) / float(PageSize)}};
+    return {
+        _pages.back().get(), {fromPen, fromPen + size}, {onPage / float(PageSize), (onPage + size) / float(PageSize)}};
 }
 
 void GlyphAtlas::MakeRoom(int width, int height) {

@@ -119,12 +119,14 @@ void Label::DrawLetters(Canvas& canvas, Color color, float spread, Vec2 offset) 
     const Rect area = Area();
     const Vec2 alignment = (DirectionOf(Align) + 1.f) / 2.f;
     const PixelSpace pixels(Object(), canvas);
-    GlyphAtlas::Key key{0, Bold, ToSteps(layout.FontSize * pixels.PerLayoutPixel), ToSteps(spread * pixels.PerLayoutPixel)};
+    GlyphAtlas::Key key{0, Bold, ToSteps(layout.FontSize * pixels.PerLayoutPixel),
+                        ToSteps(spread * pixels.PerLayoutPixel)};
 
     // All glyphs are fetched before any is drawn, since a page must not change while it is in the brush.
     std::vector<GlyphAtlas::Glyph> glyphs;
     int left = VisibleCharacters.value_or(CharacterCount());
-    float baseline = area.Max.y - (area.Height() - layout.Height) * (1 - alignment.y) - layout.FontSize * Fonts::Baseline;
+    float baseline =
+        area.Max.y - (area.Height() - layout.Height) * (1 - alignment.y) - layout.FontSize * Fonts::Baseline;
     for (const auto& line : layout.Lines) {
         const float start = area.Min.x + (area.Width() - line.Width) * alignment.x;
         for (const auto& letter : line.Letters) {

@@ -39,7 +39,8 @@ struct Tables {
         for (const auto& [code, text] : node.Entries()) {
             const auto language = std::ranges::find(Codes, code);
             if (language == Codes.end()) {
-                Problems.push_back(fmt::format("{}: '{}' has no language '{}'; quote a text with commas", file, key, code));
+                Problems.push_back(
+                    fmt::format("{}: '{}' has no language '{}'; quote a text with commas", file, key, code));
             } else {
                 translations[language - Codes.begin()] = text.Text();
             }

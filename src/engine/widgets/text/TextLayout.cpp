@@ -17,8 +17,7 @@ bool IsIdeographic(char32_t character) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (IsOneOf(after, U" ,.!?:;%)，。、！？：；）》」』】”’…—") || IsOneOf(before, U"(（《「『【“‘"))
-        return false;
+    if (IsOneOf(after, U" ,.!?:;%)，。、！？：；）》」』】”’…—") || IsOneOf(before, U"(（《「『【“‘")) return false;
     return before == U' ' || (before == U'-' && after > U'9') || IsIdeographic(before) || IsIdeographic(after);
 }
 
@@ -37,8 +36,7 @@ TextLayout::Line SetLine(std::u32string_view text, const TextStyle& style) {
 size_t CountFitting(const TextLayout::Line& line, const TextStyle& style, float width) {
     for (size_t i = 1; i < line.Letters.size(); ++i) {
         const auto [character, x] = line.Letters[i];
-        if (character != U' ' && x + Fonts::Advance(character, style.Bold) * style.FontSize > width + 0.01f)
-            return i;
+        if (character != U' ' && x + Fonts::Advance(character, style.Bold) * style.FontSize > width + 0.01f) return i;
     }
     return line.Letters.size();
 }
@@ -48,8 +46,7 @@ void WrapParagraph(std::u32string_view text, const TextStyle& style, float width
         size_t end = CountFitting(SetLine(text, style), style, width);
         if (end < text.size()) {
             size_t wordStart = end;
-            while (wordStart > 0 && !MayBreakBetween(text[wordStart - 1], text[wordStart]))
-                --wordStart;
+            while (wordStart > 0 && !MayBreakBetween(text[wordStart - 1], text[wordStart])) --wordStart;
             if (wordStart > 0)
                 end = wordStart;
             else
@@ -62,7 +59,7 @@ void WrapParagraph(std::u32string_view text, const TextStyle& style, float width
     } while (!text.empty());
 }
 
-} // namespace
+}  // namespace
 
 TextLayout TextLayout::Wrap(std::u32string_view text, const TextStyle& style, float width) {
     TextLayout layout;
@@ -83,9 +80,8 @@ TextLayout TextLayout::Fit(std::u32string_view text, TextStyle style, float widt
         TextLayout layout = Wrap(text, style, width);
         const bool fits = !layout.SplitsWord && layout.Height <= height + 0.01f &&
                           (maxLines == 0 || std::ssize(layout.Lines) <= maxLines);
-        if (fits || style.FontSize <= SmallestFontSize)
-            return layout;
+        if (fits || style.FontSize <= SmallestFontSize) return layout;
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

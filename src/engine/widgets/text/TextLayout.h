@@ -9,7 +9,7 @@ namespace Engine {
 struct TextStyle {
     float FontSize = 40;
     bool Bold = false;
-    float LetterSpacing = 0; ///< Added between characters, as a share of the font size.
+    float LetterSpacing = 0;  ///< Added between characters, as a share of the font size.
     float LineSpacing = 1;
 
     bool operator==(const TextStyle&) const = default;
@@ -20,7 +20,7 @@ struct TextStyle {
 struct TextLayout {
     struct Letter {
         char32_t Character;
-        float X; ///< The pen, from the start of the line.
+        float X;  ///< The pen, from the start of the line.
     };
     struct Line {
         std::vector<Letter> Letters;
@@ -43,4 +43,4 @@ struct TextLayout {
     bool SplitsWord = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -23,4 +23,4 @@ std::u32string DecodeUtf8(std::string_view text) {
     return characters;
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -11,7 +11,8 @@ namespace Engine {
 class PositionTweener : public ValueTweener<Vec2> {
 public:
     static void Describe(Fields<PositionTweener>& fields);
-    static Ref<PositionTweener> Begin(SceneObject& object, float duration, Vec2 to, bool worldSpace = false, int group = 0);
+    static Ref<PositionTweener> Begin(SceneObject& object, float duration, Vec2 to, bool worldSpace = false,
+                                      int group = 0);
 
     bool WorldSpace = false;
 
