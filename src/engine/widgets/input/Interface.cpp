@@ -19,6 +19,12 @@ constexpr float TooltipDelay = 0.35f;
 
 InterfaceState& Shared() { return State<InterfaceState>(); }
 
+/// Reaches an object that has just been deactivated too, whose highlight or tooltip would otherwise stay up.
+void TellOfEnd(Ref<SceneObject> object, void (InterfaceListener::*message)(bool)) {
+    if (!object) return;
+    for (const auto& listener : object->GetAll<InterfaceListener>()) Guarded(object, [&] { (*listener.*message)(false); });
+}
+
 }  // namespace
 
 bool InterfaceState::Responds(Ref<SceneObject> object) {
@@ -34,7 +40,7 @@ void InterfaceState::Hover(Ref<SceneObject> object, bool isFocus) {
 
     Interface::HideTooltip();
     TooltipDueAt = Time::UnscaledNow() + TooltipDelay;
-    TellListeners(std::exchange(Hovered, object), [](InterfaceListener& listener) { listener.OnHover(false); });
+    TellOfEnd(std::exchange(Hovered, object), &InterfaceListener::OnHover);
     if (Hovered == object) TellListeners(object, [](InterfaceListener& listener) { listener.OnHover(true); });
 }
 
@@ -82,11 +88,7 @@ void Interface::ShowTooltip(Ref<SceneObject> object) {
 
 void Interface::HideTooltip() {
     Shared().TooltipDueAt.reset();
-    // An owner that has just been deactivated must hear this too, or its tooltip would stay up.
-    if (const auto owner = std::exchange(Shared().TooltipOwner, nullptr)) {
-        for (const auto& listener : owner->GetAll<InterfaceListener>())
-            Guarded(owner, [&] { listener->OnTooltip(false); });
-    }
+    TellOfEnd(std::exchange(Shared().TooltipOwner, nullptr), &InterfaceListener::OnTooltip);
 }
 
 void Interface::ReadInput() {
