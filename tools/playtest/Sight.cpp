@@ -10,6 +10,7 @@
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/InterfaceListener.h"
 #include "engine/widgets/text/Label.h"
+#include "ui/loading/LoadingScreen.h"
 
 namespace Playtest {
 
@@ -106,6 +107,9 @@ std::optional<Vec2> FindTextOnScreen(std::string_view text) {
     return found;
 }
 
-bool IsSceneCovered() { return Scenes::IsLoading(); }
+bool IsSceneCovered() {
+    const auto overlay = Korvane::LoadingScreen::Instance();
+    return Scenes::IsLoading() || (overlay && overlay->Object().IsActiveInHierarchy());
+}
 
 }  // namespace Playtest

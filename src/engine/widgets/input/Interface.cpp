@@ -22,7 +22,8 @@ InterfaceState& Shared() { return State<InterfaceState>(); }
 /// Reaches an object that has just been deactivated too, whose highlight or tooltip would otherwise stay up.
 void TellOfEnd(Ref<SceneObject> object, void (InterfaceListener::*message)(bool)) {
     if (!object) return;
-    for (const auto& listener : object->GetAll<InterfaceListener>()) Guarded(object, [&] { (*listener.*message)(false); });
+    for (const auto& listener : object->GetAll<InterfaceListener>())
+        Guarded(object, [&] { (*listener.*message)(false); });
 }
 
 }  // namespace
