@@ -9,27 +9,30 @@
 #include "engine/platform/PlatformError.h"
 #include "engine/platform/Screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Mesa's software renderer and the desktop bus that SDL talks to lose a few blocks of their own.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:libLLVM\nleak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace Engine {
 namespace {
 
 /// Outside Graphics, so that it can still be read while statics are being destroyed.
 bool contextExists = false;
 
+/// The context is left for the end of the process to clear away. Closing it sooner unloads the driver, and all
+/// that the driver still holds is then reported as leaked.
 struct Graphics {
-    Handle<SDL_Window, SDL_DestroyWindow> Surface;
-    Handle<void, SDL_GL_DeleteContext> Context;
+    SDL_Window* Surface = nullptr;
+    SDL_GLContext Context = nullptr;
     Resolution Size;
     bool OnDisplay = false;
 
-    ~Graphics() {
-        contextExists = false;
-        Context.reset();
-        Surface.reset();
-        SDL_Quit();
-    }
+    ~Graphics() { contextExists = false; }
 };
 
-/// Made after the video driver is loaded, and therefore destroyed before the driver's own statics.
+/// Made after the driver is loaded, so the context counts as gone before the driver's own statics are destroyed.
 Graphics& Shared() {
     static Graphics graphics;
     return graphics;
@@ -77,9 +80,10 @@ void OpenSurface(const char* title, Uint32 flags) {
     if (!surface) FailForLackOfOpenGl();
 
     Graphics& graphics = Shared();
-    if (!graphics.Context) graphics.Context.reset(SDL_GL_CreateContext(surface.get()));
-    if (!graphics.Context || SDL_GL_MakeCurrent(surface.get(), graphics.Context.get()) != 0) FailForLackOfOpenGl();
-    graphics.Surface = std::move(surface);
+    if (!graphics.Context) graphics.Context = SDL_GL_CreateContext(surface.get());
+    if (!graphics.Context || SDL_GL_MakeCurrent(surface.get(), graphics.Context) != 0) FailForLackOfOpenGl();
+    if (graphics.Surface) SDL_DestroyWindow(graphics.Surface);
+    graphics.Surface = surface.release();
     graphics.Size = size;
     contextExists = true;
 }
@@ -99,7 +103,7 @@ SDL_Window* GraphicsContext::OpenOnDisplay(const char* title) {
     if (!StartDisplayDriver()) throw PlatformError("There is no display to open a window on.");
     OpenSurface(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     Shared().OnDisplay = true;
-    return Shared().Surface.get();
+    return Shared().Surface;
 }
 
 }  // namespace Engine
