@@ -23,7 +23,7 @@ using Group = std::vector<NamedSprite*>;
 std::string GroupName(const std::string& sprite) {
     const auto firstSlash = sprite.find('/');
     const std::string top = sprite.substr(0, firstSlash);
-    for (const char* common : {"Effects", "Shots", "Pickups"}) {
+    for (const char* common : {"Effects", "Shots", "Pickups", "Ship"}) {
         if (top == common) return "Battle";
     }
     if (top == "UI" || top == "Icons") return "Interface";

@@ -21,7 +21,9 @@ using Engine::BakedSprite;
 namespace {
 
 /// Part of every cache key. Change it whenever the same SVG should bake differently.
-constexpr std::string_view Recipe = "tile-1";
+constexpr std::string_view Recipe = "tile-2";
+/// A seamless picture up to this size stays in an atlas, where repeating it costs triangles instead of a draw call.
+constexpr int LargestSharedRepeat = 256 * 256;
 
 using Pixels = std::vector<std::uint8_t>;
 
@@ -81,12 +83,16 @@ Pixels Rasterize(const fs::path& svg, float scale, const fs::path& png, BakedSpr
     return pixels;
 }
 
-Pixels WithMargin(const Pixels& pixels, const BakedSprite& sprite) {
+Pixels WithMargin(const Pixels& pixels, const BakedSprite& sprite, bool seamless) {
+    const auto source = [&](int place, int size) {
+        place -= sprite.TileMargin();
+        return seamless ? (place % size + size) % size : std::clamp(place, 0, size - 1);
+    };
     Pixels tile;
     for (int y = 0; y < sprite.TileHeight(); ++y) {
-        const int row = std::clamp(y - sprite.TileMargin(), 0, sprite.Height - 1);
+        const int row = source(y, sprite.Height);
         for (int x = 0; x < sprite.TileWidth(); ++x) {
-            const int column = std::clamp(x - sprite.TileMargin(), 0, sprite.Width - 1);
+            const int column = source(x, sprite.Width);
             const auto pixel = pixels.begin() + std::ptrdiff_t{4} * (row * sprite.Width + column);
             tile.insert(tile.end(), pixel, pixel + 4);
         }
@@ -108,8 +114,7 @@ Pixels Halved(const Pixels& pixels, int width) {
     return half;
 }
 
-std::string MakeTile(const Pixels& pixels, const BakedSprite& sprite) {
-    Pixels level = WithMargin(pixels, sprite);
+std::string MakeTile(Pixels level, const BakedSprite& sprite) {
     std::string bytes(level.begin(), level.end());
     for (int i = 1; i < sprite.Levels(); ++i) {
         level = Halved(level, sprite.TileWidth() >> (i - 1));
@@ -146,17 +151,18 @@ BakedSprite TileCache::Get(const fs::path& svg) const {
     ReadNumbers(source, "data-scale", {&scale, 1});
     ReadNumbers(source, "data-pivot", sprite.Pivot);
     ReadNumbers(source, "data-border", sprite.Border);
-    sprite.Repeats = RootAttribute(source, "data-wrap") == "repeat";
+    const bool seamless = RootAttribute(source, "data-wrap") == "repeat";
     if (scale <= 0) throw std::runtime_error("data-scale must be above 0");
 
     const Pixels pixels = Rasterize(svg, scale, ScratchName(entry), sprite);
+    sprite.Repeats = seamless && sprite.Width * sprite.Height > LargestSharedRepeat;
     sprite.Size = {std::round(static_cast<float>(sprite.Width) / scale),
                    std::round(static_cast<float>(sprite.Height) / scale)};
     sprite.Outline = TraceOutline(pixels, sprite.Width, sprite.Height);
     for (Path& path : sprite.Outline) {
         for (auto& point : path) point = {point[0] / scale, point[1] / scale};
     }
-    WriteFile(TilePath(sprite), MakeTile(pixels, sprite));
+    WriteFile(TilePath(sprite), MakeTile(WithMargin(pixels, sprite, seamless), sprite));
     WriteFile(entry, sprite.Format());
     return sprite;
 }

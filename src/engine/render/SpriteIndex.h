@@ -23,7 +23,7 @@ struct BakedSprite {
     Point Size{};               ///< Layout pixels, as drawn in the SVG.
     Point Pivot{0.5f, 0.5f};
     std::array<float, 4> Border{};
-    bool Repeats = false;
+    bool Repeats = false;  ///< Fills a page of its own, which the GPU repeats.
     bool Opaque = false;
     int Page = 0, X = 0, Y = 0;               ///< Where the tile's top left corner lies.
     std::vector<std::vector<Point>> Outline;  ///< Counter-clockwise, in layout pixels from the bottom left.
