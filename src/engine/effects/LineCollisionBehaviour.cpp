@@ -22,6 +22,10 @@ void LineCollisionBehaviour::OnEnable() {
     if (Settings) OnPhysicsStep();
 }
 
+void LineCollisionBehaviour::OnAfterFrame() {
+    if (Settings && SettingsOnTarget) SettingsOnTarget->SetVisible(Settings->IsVisible());
+}
+
 void LineCollisionBehaviour::CollisionEnter(const EffectHit& hit) {
     if (HitTemplate && hit.Object) Mark(hit);
     if (Settings) Settings->CollisionEntered.Dispatch(hit);

@@ -16,6 +16,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnAfterFrame() override;
+    void OnDisable() override { CollisionLeave(); }
 
     /// Marks what was struck with HitTemplate, and tells the settings' listeners.
     virtual void CollisionEnter(const EffectHit& hit);

@@ -1,5 +1,6 @@
 #include "engine/effects/LineCollisionBehaviour.h"
 #include "engine/effects/MaterialOnHit.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +53,37 @@ TEST_F(EffectsTest, ABeamMarksWhatItStrikesOnceAndHidesTheMarkWhenItLeaves) {
     beam->CollisionEnter({ship});
     EXPECT_TRUE(mark.Get<EffectSettings>()->IsVisible());
     EXPECT_EQ(ship->GetAllInChildren<MaterialOnHit>().size(), 1u);
+
+    beam->Object().Get<EffectSettings>()->SetVisible(false);
+    RunFrames();
+    EXPECT_FALSE(mark.Get<EffectSettings>()->IsVisible());
+}
+
+TEST_F(EffectsTest, ATrailsColliderCoversTheWayItsObjectCame) {
+    const auto bolt = Spawn(R"(
+TrailRenderer: {Duration: 0.5}
+TrailCollider: {Collider: Burn, Width: 0.5}
+children: [{name: Burn, PolygonCollider: {}}]
+)");
+    for (int frame = 0; frame < 60; ++frame) {
+        bolt->Translate({0, 10 * FrameTime});
+        RunFrames();
+    }
+    EXPECT_TRUE(Physics::OverlapPoint({0.2f, 7.1f}, LayerMask::All()));
+    EXPECT_FALSE(Physics::OverlapPoint({0.4f, 7.1f}, LayerMask::All()));
+    EXPECT_FALSE(Physics::OverlapPoint({0, 4}, LayerMask::All()));
+}
+
+TEST_F(EffectsTest, ATextureFlowsOnItsOwnRendererOnly) {
+    const auto beam = Spawn(R"(
+QuadRenderer: {Material: Materials/Ripple}
+UVTextureAnimator: {Tiling: [3, 1], Scroll: [0.5, 0]}
+)");
+    RunSeconds(2.5f);
+    const Material& material = *beam->Get<Renderer>()->CurrentMaterial();
+    EXPECT_EQ(material.TextureScale, Vec2(3, 1));
+    EXPECT_NEAR(material.TextureOffset.x, 0.25f, 0.01f);
+    EXPECT_EQ(Assets::Load<Material>("Materials/Ripple")->TextureOffset, Vec2(0));
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ TEST_F(SpriteTest, OutlineFollowsTheSolidIslandsWithoutGlowOrSpecks) {
     for (const Vec2 corner : outline[1]) EXPECT_TRUE((Rect{{2, 0}, {3, 1}}).Grown(0.01f).Contains(corner));
 }
 
+TEST_F(SpriteTest, EverySpriteHasAnOutlineFitForACollider) {
+    for (const auto& sprite : Assets::LoadAll<Sprite>("")) {
+        EXPECT_FALSE(sprite->Outline().empty()) << sprite->Path();
+        for (const auto& path : sprite->Outline()) EXPECT_GT(SignedArea(path), 0) << sprite->Path();
+    }
+}
+
 TEST_F(SpriteTest, PixelsReadBackWithStraightAlpha) {
     const Image image = Assets::Load<Sprite>("Test/Quarters")->ReadPixels();
     EXPECT_EQ(image.At(0, 0), Color::Hex(0xff0000));
