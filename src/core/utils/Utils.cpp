@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "flow/game/GameManager.h"
 
 namespace Korvane::Utils {
 namespace {
@@ -43,6 +44,15 @@ int GetSceneIdx(std::string_view sceneName) {
 }
 
 int GetActiveSceneIdx() { return GetSceneIdx(Scenes::ActiveName()); }
+
+std::string GetModeAlias() {
+    switch (GameManager::Instance()->Mode) {
+        case GameManager::GameMode::None: return "";
+        case GameManager::GameMode::Campaign: return Constants::CampaignModeAlias;
+        case GameManager::GameMode::Arena: return Constants::ArenatModeAlias;
+    }
+    throw std::out_of_range("Unknown game mode");
+}
 
 Vec2 ScreenPointOnPlane(Vec2 screenPoint) {
     const auto camera = Camera::Main();

@@ -32,6 +32,8 @@ bool IsPlaying();
 /// The number in "Level 17"; -1 for any other kind of name.
 int GetSceneIdx(std::string_view sceneName);
 int GetActiveSceneIdx();
+/// "Campaign" or "Arena"; empty before a mode is chosen.
+std::string GetModeAlias();
 
 inline void SetPositionX(SceneObject& t, float value) { t.SetPosition({value, t.Position().y}); }
 inline void SetPositionY(SceneObject& t, float value) { t.SetPosition({t.Position().x, value}); }
