@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -149,6 +150,11 @@ JsonDocument JsonDocument::FromText(std::string_view text) {
 }
 
 JsonDocument JsonDocument::FromCbor(std::string_view bytes) {
+    // Chunked texts nest too, out of the check's sight, and each level begins with one of these two bytes.
+    constexpr int mostChunkMarkers = 2000;
+    if (std::ranges::count_if(bytes, [](char c) { return c == '\x5F' || c == '\x7F'; }) > mostChunkMarkers) {
+        throw JsonError("nested too deeply");
+    }
     CheckNesting(bytes, Value::input_format_t::cbor);
     JsonDocument document;
     document._tree->Root = Value::from_cbor(bytes);
