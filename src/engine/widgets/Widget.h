@@ -29,11 +29,11 @@ public:
     std::optional<Color> StateTint;
 
     virtual Vec2 Size() const { return _size; }
-    virtual void SetSize(Vec2 size) { _size = size; }
+    void SetSize(Vec2 size) { _size = size; }
     float Width() const { return Size().x; }
     float Height() const { return Size().y; }
-    void SetWidth(float width) { SetSize({width, Height()}); }
-    void SetHeight(float height) { SetSize({Width(), height}); }
+    void SetWidth(float width) { _size = {width, KeptSize().y}; }
+    void SetHeight(float height) { _size = {KeptSize().x, height}; }
 
     /// In the object's own space.
     Rect Area() const;
@@ -47,6 +47,8 @@ public:
     virtual void Draw(Canvas& /*canvas*/) const {}
 
 protected:
+    /// Gives the other side when only one is set.
+    virtual Vec2 KeptSize() const { return Size(); }
     Color ShownTint(const Canvas& canvas) const;
 
     Vec2 _size{0, 0};

@@ -40,6 +40,14 @@ TEST_F(LayoutTest, AnchorsFollowTheShapeOfTheScreen) {
     }
 }
 
+TEST_F(LayoutTest, AStretchedLabelKeepsItsHeightOrGrowsWithoutOne) {
+    SpawnScreen(R"(
+        {name: Fixed, Label: {Text: word, Size: [0, 200]}, Anchor: {Left: 0, Right: 1000}},
+        {name: Free, Label: {Text: one two three, FontSize: 30}, Anchor: {Left: 0, Right: 1000}})");
+    EXPECT_EQ(The<Widget>("Fixed")->Size(), Vec2(80, 200));
+    EXPECT_NEAR(The<Widget>("Free")->Height(), 3 * 36, 0.01f);
+}
+
 TEST_F(LayoutTest, DepthClipAndAlphaReachThePixels) {
     SpawnScreen(R"(
         {Picture: {Sprite: UI/White, Size: 100, Color: "#ff0000", Depth: 1}},

@@ -67,6 +67,8 @@ private:
         bool operator==(const Request&) const = default;
     };
 
+    /// A side that follows the text goes on doing so.
+    Vec2 KeptSize() const override { return _size; }
     Engine::Overflow OverflowInForce() const;
     void DrawLetters(Canvas& canvas, Color color, float spread, Vec2 offset) const;
 
