@@ -59,6 +59,12 @@ TEST_F(LayoutTest, DepthClipAndAlphaReachThePixels) {
     EXPECT_EQ(picture.At(380, 480), Color::Black());
 }
 
+TEST_F(LayoutTest, TextsAndFramesOfABusyScreenShareDrawCalls) {
+    LoadScene("Gallery");
+    Graphics::Capture();
+    EXPECT_LE(Graphics::DrawCalls(), 4);
+}
+
 TEST_F(LayoutTest, InAPauseOnlyInterfaceTweenersRunAndTheyMoveAnchors) {
     Time::SetScale(0);
     const auto rock = Spawn("RotationTweener: {To: 90}");
