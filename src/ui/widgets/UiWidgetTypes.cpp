@@ -1,6 +1,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "ui/loading/LoadingScreen.h"
 #include "ui/widgets/AnchorHelper.h"
+#include "ui/widgets/HUDTime.h"
 #include "ui/widgets/HoverAnimationView.h"
 #include "ui/widgets/HoverTrigger.h"
 #include "ui/widgets/InterfaceSounds.h"
@@ -18,7 +19,7 @@
 namespace Korvane {
 
 void RegisterUiWidgetTypes(TypeRegistry& types) {
-    types.Add<LabelCounterEffect, TweenProgressBar, ProgressBarDuplicator, ProgressBarRescaleDuplicator>();
+    types.Add<LabelCounterEffect, TweenProgressBar, ProgressBarDuplicator, ProgressBarRescaleDuplicator, HUDTime>();
     types.Add<UICustomPopupList, PopuplistItem, UIScroller, AnchorHelper, AnchorHelperSettingsContainer, Orbit2D>();
     types.Add<HoverTrigger, HoverAnimationView, UnscaledAnimationHelper, InterfaceSounds, LoadingScreen>();
     types.Add<TweenLineRendererWidth, TweenPositionComponent>();
