@@ -5,6 +5,7 @@
 #include "core/settings/UserSettings.h"
 #include "core/storage/ProvideSerializerCommand.h"
 #include "core/utils/Utils.h"
+#include "engine/platform/Screen.h"
 #include "flow/arena/LocalLeaderboard.h"
 
 namespace Korvane {
@@ -21,6 +22,7 @@ void BringUpServices() {
     Core::Achievements::ProvideAchievementsManagerCommand().Execute();
     ProvideLeaderboardCommand().Execute();
     UserSettings::Reload();
+    Screen::SetFullScreen(UserSettings::Instance().FullscreenMode);
     Localizer::Initialize();
     SaveData::Reload();
 }
