@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace Korvane {
+
 class PlayableElement;
 
 /// Makes other objects behave as if they had come into view or left it, which starts or holds an enemy's guns.
@@ -37,4 +39,4 @@ private:
     void OnBossHealthChanged(float health);
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

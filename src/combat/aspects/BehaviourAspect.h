@@ -2,6 +2,8 @@
 
 #include "core/elements/SceneElementBase.h"
 
+namespace Korvane {
+
 /// A piece of movement or aiming that its owner can switch on and off.
 class BehaviourAspect : public NetworkSceneElementBase {
 public:
@@ -11,4 +13,4 @@ protected:
     void OnStart() override { SetActive(true); }
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -3,6 +3,8 @@
 #include "combat/aspects/BehaviourAspect.h"
 #include "engine/math/Curve.h"
 
+namespace Korvane {
+
 /// Heads for the nearest target, a decoy or the ship, at a steady speed.
 class FollowPlayer : public BehaviourAspect {
 public:
@@ -57,4 +59,4 @@ private:
     float Throttle(float sense);
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -4,6 +4,8 @@
 
 #include "combat/aspects/BehaviourAspect.h"
 
+namespace Korvane {
+
 /// Turns the up axis of an object towards a target that a subclass chooses.
 class LookAt : public BehaviourAspect {
 public:
@@ -41,4 +43,4 @@ protected:
     Ref<SceneObject> GetTarget() override { return GetShip(); }
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

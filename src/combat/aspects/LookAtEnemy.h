@@ -2,6 +2,8 @@
 
 #include "combat/aspects/LookAt.h"
 
+namespace Korvane {
+
 /// Aims at the nearest living element within a circle.
 class LookAtEnemy : public LookAt {
 public:
@@ -30,4 +32,4 @@ private:
     std::optional<float> _nextScanTime;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

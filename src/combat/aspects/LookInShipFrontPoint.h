@@ -2,6 +2,8 @@
 
 #include "combat/aspects/LookAt.h"
 
+namespace Korvane {
+
 /// Aims at a point ahead of the ship, then sweeps on up the screen.
 class LookInShipFrontPoint : public LookAt {
 public:
@@ -21,8 +23,8 @@ protected:
     std::optional<Vec2> GetTargetPosition() override { return _targetPoint; }
 
 private:
-    Vec2 _targetPoint{0, 0};
+    std::optional<Vec2> _targetPoint;
     Vec2 _initialDirection{0, 1};
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/aspects/BehaviourAspect.h"
 
+namespace Korvane {
+
 /// Draws new values for its target each time it is switched.
 class RandomizeBaseAspect : public BehaviourAspect {
 public:
@@ -62,4 +64,4 @@ private:
     Vec2 _cachedVelocity{0, 0};
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

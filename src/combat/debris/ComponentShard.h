@@ -5,6 +5,13 @@
 
 #include "core/elements/SceneElementBase.h"
 
+namespace Engine {
+class AudioClip;
+class Sprite;
+}  // namespace Engine
+
+namespace Korvane {
+
 /// A blueprint component adrift. The ship collects it by touching it, the station when it leaves the battlefield.
 class ComponentShard : public NetworkSceneElementBase {
 public:
@@ -31,6 +38,7 @@ private:
 
     std::vector<Ref<AudioClip>> _collectAudioClips;
     RoutineHandle _glide;
+    bool _isTaken = false;
 };
 
 class MateriaShard : public ComponentShard {
@@ -38,4 +46,4 @@ protected:
     void Collect(bool byShip) override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

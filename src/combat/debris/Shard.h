@@ -4,6 +4,12 @@
 
 #include "combat/health/PlayableElement.h"
 
+namespace Engine {
+class Sprite;
+}  // namespace Engine
+
+namespace Korvane {
+
 /// A piece of debris, which drifts until it leaves the battlefield.
 class Shard : public PlayableElement {
 public:
@@ -18,4 +24,4 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

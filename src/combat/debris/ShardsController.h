@@ -4,9 +4,12 @@
 
 #include "combat/debris/RaceType.h"
 #include "core/Prelude.h"
+#include "core/services/ComponentSingleton.h"
+
+namespace Korvane {
 
 /// Makes what a dead unit leaves behind: debris, the explosion, components and materia. It lives for the whole game.
-class ShardsController : public Component {
+class ShardsController : public Component, public TemplateSingleton<ShardsController> {
 public:
     struct ShardData {
         static void Describe(Fields<ShardData>& fields);
@@ -18,8 +21,6 @@ public:
     };
 
     static void Describe(Fields<ShardsController>& fields);
-    /// Made from its template on first use.
-    static Ref<ShardsController> Instance();
 
     Ref<Template> BlueprintCpmponentPrefab;
     Ref<Template> MateriaShardPrefab;
@@ -37,4 +38,4 @@ private:
     void OnCreate() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -4,6 +4,8 @@
 
 #include "combat/enemies/BackgroundEnemy.h"
 
+namespace Korvane {
+
 /// A solid rock. It breaks when shot, or when the ship has leant on it for long enough.
 class Asteroid : public BackgroundEnemy {
 public:
@@ -31,4 +33,4 @@ private:
     bool _isCheckingContacts = false;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

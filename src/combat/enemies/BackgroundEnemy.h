@@ -4,6 +4,8 @@
 
 #include "combat/enemies/EnemyBase.h"
 
+namespace Korvane {
+
 /// A part that stays hidden until the unit that it belongs to dies.
 class SceneObjectHelper : public NetworkSceneElementBase {
 public:
@@ -29,4 +31,4 @@ protected:
     virtual void SpawnDetachments();
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

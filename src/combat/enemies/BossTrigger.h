@@ -4,6 +4,8 @@
 
 #include "core/elements/SceneElementBase.h"
 
+namespace Korvane {
+
 class EnemyBase;
 
 /// Halts the scrolling until its targets are dead, then resumes it or ends the level.
@@ -22,4 +24,4 @@ private:
     void OnFrame() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -5,6 +5,8 @@
 #include "combat/debris/RaceType.h"
 #include "combat/health/Shooter.h"
 
+namespace Korvane {
+
 class BehaviourAspect;
 
 /// A hostile unit: a shooter with a race, drops and behaviour aspects. It fires while it is on the screen.
@@ -67,9 +69,10 @@ protected:
     void Explode() const;
 
 private:
+    void ForEachGun(void (GunBase::*command)());
     void SpawnDrops() const;
 
     bool _isVisible = false;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

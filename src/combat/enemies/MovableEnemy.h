@@ -5,6 +5,8 @@
 #include "combat/enemies/EnemyBase.h"
 #include "engine/tween/Tween.h"
 
+namespace Korvane {
+
 /// A unit that flies once along a path and leaves.
 class MovableEnemy : public EnemyBase {
 public:
@@ -39,4 +41,4 @@ private:
     Ref<Tween> _pathTween;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

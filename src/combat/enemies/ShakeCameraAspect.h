@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Korvane {
+
 /// Shakes the screen when the element on its object dies, or when the super weapon on it fires.
 class ShakeCameraAspect : public Component {
 public:
@@ -17,4 +19,4 @@ private:
     void Shake();
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/enemies/BackgroundEnemy.h"
 
+namespace Korvane {
+
 /// A turret, which fires for as long as it is awake.
 class Touret : public BackgroundEnemy {
 public:
@@ -18,4 +20,4 @@ private:
     bool _isBossTurret = false;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -6,6 +6,12 @@
 #include "core/events/EventManager.h"
 #include "engine/content/DataAsset.h"
 
+namespace Engine {
+class AudioClip;
+}  // namespace Engine
+
+namespace Korvane {
+
 class EnemyBase;
 class LootComponent;
 class Ship;
@@ -50,4 +56,4 @@ private:
     Ref<Korvane::Ship> _ship;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "core/elements/SceneElementBase.h"
 
+namespace Korvane {
+
 class LootBase;
 class Ship;
 
@@ -41,4 +43,4 @@ public:
     float CountToAdd = 0;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

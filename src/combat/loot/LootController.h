@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "combat/loot/LootBase.h"
+#include "core/services/ComponentSingleton.h"
+
+namespace Korvane {
 
 /// Rolls for loot once for each kill of a level, and offers the drop to its handlers in order.
-class LootController : public Component, public IListener {
+class LootController : public Component, public IListener, public TemplateSingleton<LootController> {
 public:
     static void Describe(Fields<LootController>& fields);
     /// Makes the level's controller from its template, unless there is one.
-    static void Load();
-    static Ref<LootController> Instance();
+    static void Load() { Instance(); }
 
     /// Takes fresh copies of the authored handlers.
     void Init();
@@ -29,4 +31,4 @@ private:
     std::vector<std::unique_ptr<LootBase>> _handlers;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/loot/LootBase.h"
 
+namespace Korvane {
+
 /// A cache of materia.
 class LootMateria : public LootBase {
 public:
@@ -16,4 +18,4 @@ private:
     int _count = 0;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -3,6 +3,8 @@
 #include "combat/loot/LootBase.h"
 #include "core/timers/DummyTimer.h"
 
+namespace Korvane {
+
 /// The repair kit. It is outside the controller's roll: once the ship is badly hurt any kill may drop it, and after
 /// `_timeInterval` the next one surely does.
 class LootRepair : public LootBase {
@@ -29,4 +31,4 @@ private:
     bool _canSpawn = true;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

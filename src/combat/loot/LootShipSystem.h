@@ -3,6 +3,8 @@
 #include "combat/loot/LootBase.h"
 #include "combat/ship/ShipSystemsType.h"
 
+namespace Korvane {
+
 /// Charges for one of the ship's systems. The system adds them itself, when it hears that the ship gained this loot.
 class LootShipSystem : public LootBase {
 public:
@@ -38,4 +40,4 @@ private:
     Ref<SceneObject> _currentBooster;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

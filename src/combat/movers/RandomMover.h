@@ -5,8 +5,9 @@
 #include "core/elements/SceneElementBase.h"
 #include "engine/tween/Tween.h"
 
+namespace Korvane {
+
 class LookAtEnemy;
-class PhysPositionPathTweenProperty;
 
 /// Wanders inside a rectangle along one smooth random path after another.
 class RandomMover : public NetworkSceneElementBase {
@@ -47,6 +48,7 @@ protected:
 
 private:
     Ref<Tween> _pathTween;
+    Ref<PositionPathTweenProperty> _pathProp;
 };
 
 /// Climbs through its rectangle from the bottom to the top on each path.
@@ -78,4 +80,4 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/projectiles/ProjectileBase.h"
 
+namespace Korvane {
+
 /// Passes through everything until it is armed.
 class DelayedProjectile : public ProjectileBase {
 public:
@@ -15,4 +17,4 @@ protected:
     void OnTriggerEnter(Collider& other) override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+namespace Korvane {
+
 /// Removes its object, or kills the element on it, a while after it starts.
 class DestroyTimer : public Component {
 public:
@@ -22,4 +24,4 @@ private:
     void Expire();
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/projectiles/ProjectileBase.h"
 
+namespace Korvane {
+
 class Ship;
 
 /// Steers towards a point ahead of the player's ship. It moves by its body, at the speed it was launched with.
@@ -38,4 +40,4 @@ protected:
     Vec2 GetLookDirection() const override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

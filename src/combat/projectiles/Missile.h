@@ -2,6 +2,8 @@
 
 #include "combat/projectiles/ProjectileBase.h"
 
+namespace Korvane {
+
 /// Flies where its nose points, so that a look-at aspect can steer it.
 class Missile : public ProjectileBase {
 public:
@@ -22,4 +24,4 @@ public:
     void SetTarget(Ref<SceneObject> target);
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

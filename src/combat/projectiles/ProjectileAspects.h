@@ -3,6 +3,8 @@
 #include "combat/guns/ProjectileData.h"
 #include "core/elements/SceneElementBase.h"
 
+namespace Korvane {
+
 class ProjectileBase;
 
 /// Adds an effect to the launch or the death of the projectile on its object.
@@ -73,4 +75,4 @@ protected:
     void OnFrame() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "combat/projectiles/ProjectileBase.h"
 
+namespace Korvane {
+
 /// A decoy: it hits nothing, but enemies aim at it before the ship.
 class ProjectileBait : public ProjectileBase {
 public:
@@ -20,4 +22,4 @@ private:
     bool _hasLeftScreen = false;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -5,6 +5,13 @@
 
 #include "combat/health/PlayableElement.h"
 
+namespace Engine {
+class AudioClip;
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Korvane {
+
 /// A shot: it flies in a straight line, hits what it touches and dies with a sound and an effect. Having health, it
 /// can be shot down.
 class ProjectileBase : public PlayableElement {
@@ -46,4 +53,4 @@ private:
     float _delayToStop = 2;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "core/elements/SceneElementBase.h"
 
+namespace Korvane {
+
 /// Adds a sideways sway to a projectile's flight.
 class ProjectileSinMover : public NetworkSceneElementBase {
 public:
@@ -16,4 +18,4 @@ private:
     void OnFrame() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -4,6 +4,12 @@
 
 #include "core/Prelude.h"
 
+namespace Engine {
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Korvane {
+
 /// A muzzle effect that replays the tweeners on its object at each launch.
 class Sparkle : public Component {
 public:
@@ -26,4 +32,4 @@ private:
     std::vector<Ref<ParticleSystem>> _particles;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace Korvane {
+
 /// Wakes when the scrolling brings it to the screen, makes its units one after another, and goes when they have gone.
 class EnemySpawner : public Component {
 public:
@@ -39,12 +41,14 @@ protected:
     virtual void OnLifeTimeCheck();
     virtual void Dispose();
 
+    /// A copy of `Prefab` with no parent, turned as it was authored.
+    Ref<SceneObject> MakeUnit(Vec2 position) const;
     void CheckLifeTimeEvery(float seconds);
 
 private:
     Routine SpawnUnits();
 
-    float _pauseRnd = 0;
+    float _pauseRnd = 0.05f;
 };
 
 /// Draws each unit from a pool. The results are told of `Prefab` as authored.
@@ -58,4 +62,4 @@ protected:
     void Spawn() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -5,6 +5,8 @@
 #include "combat/spawners/EnemySpawner.h"
 #include "engine/tween/Ease.h"
 
+namespace Korvane {
+
 /// Sends each of its units along one path.
 class MovableEnemySpawner : public EnemySpawner {
 public:
@@ -28,4 +30,4 @@ private:
     void CarryPathOffScreen();
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

@@ -4,6 +4,8 @@
 
 #include "core/Prelude.h"
 
+namespace Korvane {
+
 /// Adjusts each unit that the spawner on its object makes.
 class SpawnAdapter : public Component {
 protected:
@@ -65,4 +67,4 @@ private:
     void Apply(const std::string& layerName, int order);
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane

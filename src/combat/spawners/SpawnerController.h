@@ -5,6 +5,8 @@
 #include "core/Prelude.h"
 #include "core/timers/DummyTimer.h"
 
+namespace Korvane {
+
 class EnemySpawner;
 
 struct SpawnerData {
@@ -34,4 +36,4 @@ private:
     void OnDestroy() override;
 };
 
-namespace Korvane {}  // namespace Korvane
+}  // namespace Korvane
