@@ -1,5 +1,6 @@
 #include "core/audio/MusicPlayer.h"
 
+#include "core/audio/LevelMusic.h"
 #include "core/settings/UserSettings.h"
 #include "core/utils/Constants.h"
 #include "core/utils/EnumerableExtensions.h"
@@ -61,7 +62,9 @@ void MusicPlayer::OnTrackOver() {
 
 void MusicPlayer::PlayRandomTrack() {
     if (Utils::IsGameScene()) {
-        PlayOneOf(_isBossBattle ? _tracksData->TracksBattleBoss() : _tracksData->TracksGame());
+        const auto own = World::FindComponent<LevelMusic>();
+        const auto& tracks = own && !own->Tracks.empty() ? own->Tracks : _tracksData->TracksGame();
+        PlayOneOf(_isBossBattle ? _tracksData->TracksBattleBoss() : tracks);
     } else {
         _isBossBattle = false;
         PlayOneOf(Utils::IsMainMenu() ? _tracksData->TracksMainMenu() : _tracksData->TracksLobby());
