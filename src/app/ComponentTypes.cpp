@@ -5,10 +5,20 @@ namespace Korvane {
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
 void RegisterCoreTypes(Engine::TypeRegistry& types);
+void RegisterCameraTypes(Engine::TypeRegistry& types);
+void RegisterGameFlowTypes(Engine::TypeRegistry& types);
+void RegisterLevelTypes(Engine::TypeRegistry& types);
+void RegisterOutcomeTypes(Engine::TypeRegistry& types);
+void RegisterStageTypes(Engine::TypeRegistry& types);
 void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterCameraTypes(types);
+    RegisterGameFlowTypes(types);
+    RegisterLevelTypes(types);
+    RegisterOutcomeTypes(types);
+    RegisterStageTypes(types);
     RegisterUiWidgetTypes(types);
 }
 

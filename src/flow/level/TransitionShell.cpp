@@ -1,0 +1,124 @@
+#include "flow/level/TransitionShell.h"
+
+#include "combat/ship/Ship.h"
+#include "combat/ship/ShipController.h"
+#include "engine/render/Camera.h"
+#include "flow/game/GameManager.h"
+#include "flow/level/GameController.h"
+#include "flow/results/EndGameFirstLevel.h"
+
+namespace Korvane {
+namespace {
+
+/// Far enough below the screen to hide the whole ship, in units.
+constexpr float EntryDepth = 2;
+constexpr float PauseBeforeDocking = 0.5f;
+constexpr float DockingDuration = 1;
+
+float EaseIn(float progress) { return 1 - std::cos(progress * Pi / 2); }
+
+}  // namespace
+
+void TransitionShell::Describe(Fields<TransitionShell>& fields) {
+    fields.Add("ShipOffset", &TransitionShell::ShipOffset);
+    fields.Add("_pauseEndLevel", &TransitionShell::_pauseEndLevel);
+    fields.Add("_moveDuration", &TransitionShell::_moveDuration);
+    fields.Add("_effectOnStartLevel", &TransitionShell::_effectOnStartLevel);
+    fields.Add("_effectOnEndLevel", &TransitionShell::_effectOnEndLevel);
+}
+
+void TransitionShell::WrapStartGame(std::vector<Ref<Ship>> ships) {
+    _ships = std::move(ships);
+    StartRoutine(MoveShipsOnStartGame());
+}
+
+void TransitionShell::WrapEndGame(std::vector<Ref<Ship>> ships) {
+    _ships = std::move(ships);
+    StartRoutine(MoveShipsOnEndGame());
+}
+
+Routine TransitionShell::MoveShipsOnStartGame() {
+    GameManager::Instance()->SetIsShipMovedOnStart(true);
+    const auto camera = Camera::Main();
+    const Ref<SceneObject> ship = FirstShip()->Object();
+    ship->SetPosition({ship->Position().x, camera->View().Min.y - EntryDepth});
+    DeactivateAllShips(false);
+
+    co_await FlyTo(camera->Object().Position(), _moveDuration);
+
+    ship->SetParent(camera->Object());
+    ActivateAllShips();
+    GameManager::Instance()->SetIsShipMovedOnStart(false);
+    GameController::Instance()->SetScrollTimeScale(1, 2);
+    Instantiate(_effectOnStartLevel, ship);
+    Object().Destroy();
+}
+
+Routine TransitionShell::MoveShipsOnEndGame() {
+    GameManager::Instance()->SetIsShipMovedOnEnd(true);
+    co_await Seconds(IsFirstLevel() ? PauseBeforeDocking : _pauseEndLevel);
+
+    // A stray shot may have brought the ship down meanwhile: it is either about to be revived or lost.
+    const auto level = GameController::Instance();
+    while (FirstShip() && !FirstShip()->IsAlive() && !level->HasLevelEnded()) co_await NextFrame();
+
+    if (FirstShip() && FirstShip()->IsAlive()) {
+        DeactivateAllShips(true);
+        level->SetScrollTimeScale(0, 0);
+        const Routine exit = IsFirstLevel() ? Dock() : FlyOff();
+        co_await exit;
+    } else {
+        GameManager::Instance()->SetIsShipMovedOnEnd(false);
+    }
+    Object().Destroy();
+}
+
+Routine TransitionShell::FlyOff() {
+    const Ref<SceneObject> ship = FirstShip()->Object();
+    Instantiate(_effectOnEndLevel, ship);
+    co_await FlyTo(ship->Position() + Vec2{0, Camera::Main()->View().Max.y + ShipOffset}, _moveDuration);
+
+    GameManager::Instance()->SetIsShipMovedOnEnd(false);
+    GameController::Instance()->EndLevel(true);
+}
+
+Routine TransitionShell::Dock() {
+    const auto station = Core::Gameplay::EndGameFirstLevel::Instance();
+    co_await FlyTo(station->Object().Position(), DockingDuration);
+
+    // The station scrolls on a little when the level ends, and the ship must stay in its bay.
+    FirstShip()->Object().SetParent(station->Object());
+    station->StartAnimation();
+    FirstShip()->DeactivateExtraObjects();
+}
+
+Routine TransitionShell::FlyTo(Vec2 target, float duration) const {
+    const Ref<SceneObject> ship = FirstShip()->Object();
+    const Vec2 start = ship->Position();
+    for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
+        ship->SetPosition(Lerp(start, target, EaseIn(elapsed / duration)));
+        co_await NextFrame();
+    }
+    ship->SetPosition(target);
+}
+
+void TransitionShell::DeactivateAllShips(bool useLock) const {
+    for (const auto& ship : _ships) {
+        ship->DeactivateCollider();
+        ship->Controller()->SetIgnoreInput(true);
+        ship->TransmitLookAt(ship->Object().Position() + Vec2{0, 100});
+        for (const auto mode : {ShootMode::Alternative1, ShootMode::Alternative2, ShootMode::Main}) ship->StopFire(mode);
+        if (useLock) ship->Lock();
+    }
+}
+
+void TransitionShell::ActivateAllShips() const {
+    for (const auto& ship : _ships) ActivateShip(*ship);
+}
+
+void TransitionShell::ActivateShip(Ship& ship) {
+    ship.ActivateCollider();
+    ship.Controller()->SetIgnoreInput(false);
+}
+
+}  // namespace Korvane

@@ -1,0 +1,26 @@
+#include "flow/results/EndLevelCheckStrategy.h"
+
+#include "combat/enemies/EnemyBase.h"
+#include "combat/spawners/EnemySpawner.h"
+#include "core/utils/Tags.h"
+
+namespace Korvane::Core::Gameplay::EndLevelCheck {
+
+bool EndLevelCheckStrategy::IsLevelEnded() {
+    const auto isThreat = [](Ref<EnemyBase> unit) { return unit->IsVisible() && !unit->Object().HasTag(Tags::Ateroid); };
+    if (_hasUnitOnScene) _hasUnitOnScene = std::ranges::any_of(World::FindComponents<EnemyBase>(), isThreat);
+    return !_hasUnitOnScene;
+}
+
+bool CampaignEndLevelCheckStrategy::IsLevelEnded() {
+    const auto isEnabled = [](Ref<EnemySpawner> spawner) { return spawner->IsEnabled(); };
+    if (_hasSpawnerOnScene) _hasSpawnerOnScene = std::ranges::any_of(World::FindComponents<EnemySpawner>(), isEnabled);
+    return !_hasSpawnerOnScene && EndLevelCheckStrategy::IsLevelEnded();
+}
+
+bool ArenaEndLevelCheckStrategy::IsLevelEnded() {
+    if (_hasArenaSpawner) _hasArenaSpawner = bool(World::Find("ArenaSpawner"));
+    return !_hasArenaSpawner && EndLevelCheckStrategy::IsLevelEnded();
+}
+
+}  // namespace Korvane::Core::Gameplay::EndLevelCheck

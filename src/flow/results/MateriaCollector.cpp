@@ -1,0 +1,20 @@
+#include "flow/results/MateriaCollector.h"
+
+#include "core/events/SignalProvider.h"
+#include "core/player/PlayerDataFasade.h"
+#include "core/services/ServiceLocator.h"
+
+namespace Korvane::Core::Gameplay::Collectors {
+
+MateriaCollector::MateriaCollector(Ref<MateriaCounterView> view)
+    : _view(view), _initial(Service<PlayerDataFasade>().GetMateria()) {
+    SignalProvider::OnMateriaCollectedSignal().AddListener(this, &MateriaCollector::OnMateriaCollected);
+}
+
+void MateriaCollector::Dispose() { SignalProvider::OnMateriaCollectedSignal().RemoveListeners(this); }
+
+void MateriaCollector::OnMateriaCollected(bool byShip) {
+    if (byShip || _stationShare.CountsNext()) ++_collected;
+}
+
+}  // namespace Korvane::Core::Gameplay::Collectors
