@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/widgets/text/Localization.h"
 #include "playtest/Dump.h"
+#include "playtest/LevelShortcut.h"
 
 namespace Playtest {
 
@@ -110,6 +111,7 @@ const std::map<std::string_view, void (*)(Driver&, Rest)> Lines = {
     {"key", Key},
     {"pad", Pad},
     {"axis", Axis},
+    {"level", [](Driver& driver, Rest name) { StartLevel(driver, NonEmpty(name)); }},
     {"shot", [](Driver&, Rest file) { Graphics::Capture().WritePng(OutputFile(file)); }},
     {"dump", [](Driver&, Rest file) { Files::WriteAtomically(OutputFile(file), DumpScene()); }},
 };

@@ -69,7 +69,8 @@ void CameraController::ShowColorTone() {
     const auto tone = Object().Get<ToneCorrection>();
     if (tone->IsEnabled()) return;
     tone->SetEnabled(true);
-    StartRoutine(Fade([tone, tint = tone->Tint](float progress) { tone->Tint = Lerp(Color::White(), tint, progress); }));
+    StartRoutine(
+        Fade([tone, tint = tone->Tint](float progress) { tone->Tint = Lerp(Color::White(), tint, progress); }));
 }
 
 // In unscaled time, because the menu that asks for the blur also stops the clock.

@@ -7,7 +7,8 @@
 namespace Korvane {
 
 void RegisterCameraTypes(TypeRegistry& types) {
-    types.Add<CameraAutoSize, CameraController, CameraShakerOnStart, PostprocessingToggle, ShipUIShakeHelper, SignalShaker, Test, ToneCorrection>();
+    types.Add<CameraAutoSize, CameraController, CameraShakerOnStart, PostprocessingToggle, ShipUIShakeHelper,
+              SignalShaker, Test, ToneCorrection>();
 }
 
 }  // namespace Korvane

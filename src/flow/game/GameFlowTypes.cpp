@@ -3,8 +3,6 @@
 
 namespace Korvane {
 
-void RegisterGameFlowTypes(TypeRegistry& types) {
-    types.Add<GameManager>();
-}
+void RegisterGameFlowTypes(TypeRegistry& types) { types.Add<GameManager>(); }
 
 }  // namespace Korvane

@@ -39,7 +39,8 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFrame() {
     if (_isPausedInGameMenu) return;
-    const bool playerIsFlying = Utils::IsGameScenePene() && !_isShipMovedOnStart && !_isShipMovedOnEnd && !_isShowLevelEnded;
+    const bool playerIsFlying =
+        Utils::IsGameScenePene() && !_isShipMovedOnStart && !_isShipMovedOnEnd && !_isShowLevelEnded;
     Time::SetScale(playerIsFlying && Input::Fingers().empty() ? TimeScaleOnFingerUp : 1);
 }
 

@@ -5,7 +5,8 @@
 namespace Korvane {
 
 void ComponentsCollector::OnStart() {
-    SignalProvider::OnBluebprintComponentCollectedSignal().AddListener(this, &ComponentsCollector::OnComponentCollected);
+    SignalProvider::OnBluebprintComponentCollectedSignal().AddListener(this,
+                                                                       &ComponentsCollector::OnComponentCollected);
 }
 
 void ComponentsCollector::OnComponentCollected(int idx, bool byShip) {

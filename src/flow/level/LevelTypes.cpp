@@ -9,7 +9,8 @@
 namespace Korvane {
 
 void RegisterLevelTypes(TypeRegistry& types) {
-    types.Add<ComponentsCollector, GameController, LevelMusic, Core::GameControllerLoader, SceneController, TransitionShell, Warper>();
+    types.Add<ComponentsCollector, GameController, LevelMusic, Core::GameControllerLoader, SceneController,
+              TransitionShell, Warper>();
 }
 
 }  // namespace Korvane

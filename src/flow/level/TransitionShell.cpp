@@ -107,7 +107,8 @@ void TransitionShell::DeactivateAllShips(bool useLock) const {
         ship->DeactivateCollider();
         ship->Controller()->SetIgnoreInput(true);
         ship->TransmitLookAt(ship->Object().Position() + Vec2{0, 100});
-        for (const auto mode : {ShootMode::Alternative1, ShootMode::Alternative2, ShootMode::Main}) ship->StopFire(mode);
+        for (const auto mode : {ShootMode::Alternative1, ShootMode::Alternative2, ShootMode::Main})
+            ship->StopFire(mode);
         if (useLock) ship->Lock();
     }
 }

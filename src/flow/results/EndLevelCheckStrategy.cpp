@@ -7,7 +7,9 @@
 namespace Korvane::Core::Gameplay::EndLevelCheck {
 
 bool EndLevelCheckStrategy::IsLevelEnded() {
-    const auto isThreat = [](Ref<EnemyBase> unit) { return unit->IsVisible() && !unit->Object().HasTag(Tags::Ateroid); };
+    const auto isThreat = [](Ref<EnemyBase> unit) {
+        return unit->IsVisible() && !unit->Object().HasTag(Tags::Ateroid);
+    };
     if (_hasUnitOnScene) _hasUnitOnScene = std::ranges::any_of(World::FindComponents<EnemyBase>(), isThreat);
     return !_hasUnitOnScene;
 }

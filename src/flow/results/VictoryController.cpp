@@ -59,12 +59,8 @@ void VictoryController::OnFrame() {
 
 void VictoryController::OnEvent(EVENT_TYPE type, Ref<Component>, const EventParam& param) {
     switch (type) {
-        case EVENT_TYPE::ENEMY_DIED:
-            EnemyDied(param.AsRef<EnemyBase>());
-            break;
-        case EVENT_TYPE::MATERIA_COLLECTED_NOW:
-            ++_counts.CollectedMateria;
-            break;
+        case EVENT_TYPE::ENEMY_DIED: EnemyDied(param.AsRef<EnemyBase>()); break;
+        case EVENT_TYPE::MATERIA_COLLECTED_NOW: ++_counts.CollectedMateria; break;
         case EVENT_TYPE::ENEMY_SPAWNED:
             if (IsCountedTurret(param.AsRef<EnemyBase>())) ++_counts.SpawnedTurrets;
             break;
@@ -73,14 +69,9 @@ void VictoryController::OnEvent(EVENT_TYPE type, Ref<Component>, const EventPara
                 _counts.EnemiesToSpawn += param[1].As<int>();
             }
             break;
-        case EVENT_TYPE::END_MISSION_VICTORY:
-            EndMissionVictory();
-            break;
-        case EVENT_TYPE::END_MISSION_FAIL:
-            EndMissionFail();
-            break;
-        default:
-            break;
+        case EVENT_TYPE::END_MISSION_VICTORY: EndMissionVictory(); break;
+        case EVENT_TYPE::END_MISSION_FAIL: EndMissionFail(); break;
+        default: break;
     }
 }
 
@@ -121,7 +112,8 @@ void VictoryController::PlayBonusPercentSound() const {
 void VictoryController::PlayBonusSound() const { SoundPlayer::Instance()->PlayUISound(_victoryData->BonusAudioClip); }
 
 void VictoryController::EndMissionVictory() {
-    SoundPlayer::Instance()->PlayPausedSound(_victoryData->PauseMissionVictoryPlaySound, _victoryData->MissionVictoryAudioClip);
+    SoundPlayer::Instance()->PlayPausedSound(_victoryData->PauseMissionVictoryPlaySound,
+                                             _victoryData->MissionVictoryAudioClip);
     const float percent = IsFirstLevel() ? 100 : GetPercentDestroyedEnemies();
     auto& missions = SaveData::Instance().MissionsDatas;
     const auto stored = std::ranges::find(missions, Scenes::ActiveName(), &MissionData::MissionName);
@@ -134,7 +126,8 @@ void VictoryController::EndMissionVictory() {
 }
 
 void VictoryController::EndMissionFail() {
-    SoundPlayer::Instance()->PlayPausedSound(_victoryData->PauseMissionFailPlaySound, _victoryData->MissionFailAudioClip);
+    SoundPlayer::Instance()->PlayPausedSound(_victoryData->PauseMissionFailPlaySound,
+                                             _victoryData->MissionFailAudioClip);
 }
 
 std::string VictoryController::DebugText() const {

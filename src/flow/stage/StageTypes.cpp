@@ -10,7 +10,10 @@
 namespace Korvane {
 
 void RegisterStageTypes(TypeRegistry& types) {
-    types.Add<AbsoluteSpin, BeamSparkleHelper, DeathBorderController, DetachOnStart, FixedTransform, LineRendererHelper, ParallaxController, PrefabSpawner, RandomTweenRotation, ScrollableController, ScrollingUVs, ScrollTimeTrigger, ShipBorderAdapter, ShipBordersSetter, SpawnerActivationTriggerSetter, UVTextureAnimatorHelper, WorldSpawner>();
+    types.Add<AbsoluteSpin, BeamSparkleHelper, DeathBorderController, DetachOnStart, FixedTransform, LineRendererHelper,
+              ParallaxController, PrefabSpawner, RandomTweenRotation, ScrollableController, ScrollingUVs,
+              ScrollTimeTrigger, ShipBorderAdapter, ShipBordersSetter, SpawnerActivationTriggerSetter,
+              UVTextureAnimatorHelper, WorldSpawner>();
 }
 
 }  // namespace Korvane
