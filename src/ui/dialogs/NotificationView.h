@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "ui/dialogs/BaseAnimatedDialog.h"
+
+namespace Engine {
+class Label;
+}
+
+namespace Korvane {
+
+/// A dialog that only says something.
+class NotificationView : public BaseAnimatedDialog {
+public:
+    static void Describe(Fields<NotificationView>& fields);
+
+    void Initialize(std::string_view key);
+
+    Ref<Engine::Label> Label;
+};
+
+}  // namespace Korvane
