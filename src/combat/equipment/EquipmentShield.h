@@ -9,7 +9,7 @@
 namespace Engine {
 class EffectSettings;
 class ParticleSystem;
-class UITweener;
+class Tweener;
 }  // namespace Engine
 
 namespace Korvane {
@@ -90,7 +90,6 @@ private:
     void CollectEffects();
     Routine AnnounceToHud();
     Routine Protect();
-    Routine WarnBeforeEnd();
     void Lower();
     void ShowWarning(bool show);
     void SpawnHitEffect(Vec2 point);
@@ -108,7 +107,7 @@ private:
     int _maxUsability = 0;
 
     std::vector<Ref<ParticleSystem>> _particles;
-    std::vector<Ref<UITweener>> _tweens;
+    std::vector<Ref<Tweener>> _tweens;
     Ref<EffectSettings> _effectSettings;
 };
 

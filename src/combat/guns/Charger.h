@@ -29,7 +29,6 @@ public:
 
 protected:
     void OnCreate() override { Reset(); }
-    void OnDestroy() override;
 
     /// `step` runs from 0 to 1.
     virtual void SetCharge(float /*step*/) {}

@@ -89,6 +89,8 @@ protected:
 
     virtual void OnFire();
     virtual void OnHoldFire();
+    /// The end of each period of the shoot timer.
+    virtual void OnShootTimer() { MakeShot(); }
     void MakeShot();
     /// Spends a bullet, then launches, after the charge-up if there is one.
     virtual void OnMakeShot();

@@ -8,6 +8,7 @@
 
 namespace Korvane {
 
+class EquipmentReactor;
 class ProjectileBase;
 class Ship;
 class ShipController;
@@ -57,12 +58,13 @@ protected:
     virtual void InitializeProjectile(ProjectileBase& projectile, const ProjectileData& projectileData,
                                       const ProjectileSpawnData& spawnData);
 
+    Ref<EquipmentReactor> OwnerReactor() const;
     /// Pays for one launch if the reactor can.
     void SpendEnergy();
 
 private:
     Routine AnnounceToHud();
-    Routine SpawnLater(Ref<ProjectileBase> projectile, ProjectileSpawnData spawnData, int place);
+    void SpawnLater(Ref<ProjectileBase> projectile, const ProjectileSpawnData& spawnData, float pause);
     void ReportLaunch(const ProjectileData& entry) const;
 
     bool _spawnBulletInScrollableBackground = false;

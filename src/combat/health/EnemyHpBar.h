@@ -27,7 +27,6 @@ public:
 
 private:
     void OnAfterFrame() override;
-    void OnDestroy() override;
 
     void Hide();
 

@@ -8,7 +8,6 @@
 #include "combat/ship/ShootMode.h"
 #include "core/events/EventManager.h"
 #include "core/settings/GameDifficulty.h"
-#include "core/timers/DummyTimer.h"
 
 namespace Engine {
 class AudioListener;
@@ -145,7 +144,6 @@ protected:
     void OnPhysicsStep() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:
@@ -171,7 +169,6 @@ private:
     Ref<EquipmentEngine> _engine;
     std::array<Ref<GunBase>, 2> _alternativeGuns;
     Ref<Collider> _collider;
-    TimerPtr _reviveTimer;
     int _immunities = 0;
     bool _isHittedByEnemy = false;
 };

@@ -28,6 +28,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override { _boolka = false; }
 
     void Steer();
     void SteerTowards(Vec2 fingerPoint);
@@ -36,6 +37,8 @@ private:
     /// The ship keeps at least this far from the finger, which would otherwise hide it.
     float _minFingerDelta = 2;
     Ref<IngameCursor> _cursor;
+    /// While there is no cursor, the weapons that use one aim this far ahead of the ship.
+    float _aimAhead = 14;
 
     /// From the finger to the ship, as taken when the drag began.
     Vec2 _delta{0, 0};

@@ -3,19 +3,16 @@
 #include <span>
 
 #include "combat/systems/ShipSystemsData.h"
-#include "core/Prelude.h"
+#include "core/services/ComponentSingleton.h"
 
 namespace Korvane {
 
 /// Answers questions about the upgrade table at the levels that the player has saved. The first one outlives its scene.
-class ShipSystemsController : public Component {
+class ShipSystemsController : public Component, public TemplateSingleton<ShipSystemsController> {
 public:
     static constexpr int CreationOrder = -50;
 
     static void Describe(Fields<ShipSystemsController>& fields);
-
-    /// Made from its template when no scene has placed one.
-    static Ref<ShipSystemsController> Instance();
 
     const std::vector<ShipSystemMainData>& ShipSystems() const { return _shipSystemsData->ShipSystems(); }
 
@@ -32,7 +29,7 @@ public:
     const ShipSystemLevelData* GetDataByCurrentLevel(ShipSystemsType systemType) const;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { BecomeLastingInstance(SpareCopy::RemovesComponent); }
 
     std::span<const ShipSystemLevelData> LevelsOf(ShipSystemsType systemType) const;
 
