@@ -29,7 +29,8 @@ void MaterialOnHit::UpdateMaterial(const EffectHit& hit) {
         Object().SetLocalScale({1, 1});
     }
     if (mark->Sprite) {
-        const Vec2 uv = Object().InverseTransformPoint(hit.Point) / mark->Sprite->Size() + mark->Sprite->Pivot();
+        const Vec2 size = mark->Size == Vec2{0, 0} ? mark->Sprite->Size() : mark->Size;
+        const Vec2 uv = Object().InverseTransformPoint(hit.Point) / size + mark->Sprite->Pivot();
         mark->OwnMaterial().SetFloat("HitX", uv.x);
         mark->OwnMaterial().SetFloat("HitY", uv.y);
     }
