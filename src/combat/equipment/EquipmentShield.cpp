@@ -2,6 +2,7 @@
 
 #include "combat/loot/LootShipSystem.h"
 #include "combat/ship/Ship.h"
+#include "core/audio/NetworkSoundPlayer.h"
 #include "engine/effects/EffectSettings.h"
 #include "engine/effects/MaterialOnHit.h"
 #include "engine/physics/Collider.h"
@@ -19,6 +20,7 @@ void TurnTowards(SceneObject& object, Vec2 point) { object.SetRotation(AngleOf(p
 void EquipmentShield::Describe(Fields<EquipmentShield>& fields) {
     fields.Add("_effectBeforeEnd", &EquipmentShield::_effectBeforeEnd);
     fields.Add("_timeEffectBeforeEnd", &EquipmentShield::_timeEffectBeforeEnd);
+    fields.Add("_startSound", &EquipmentShield::_startSound);
     fields.Add("EffectRenderer", &EquipmentShield::EffectRenderer);
     fields.Add("RegenThreshold", &EquipmentShield::RegenThreshold);
     fields.Add("visibileDuration", &EquipmentShield::_visibileDuration);
@@ -99,6 +101,7 @@ void EquipmentShield::TryToStart() {
 
 Routine EquipmentShield::Protect() {
     _ship->GrantImmunity();
+    if (_startSound) NetworkSoundPlayer::PlayAt(_startSound, Object().Position());
     SetVisible(true);
     const float warning = std::clamp(_timeEffectBeforeEnd, 0.f, _visibileDuration);
     co_await Seconds(_visibileDuration - warning);

@@ -7,6 +7,7 @@
 #include "core/timers/TimeThreshold.h"
 
 namespace Engine {
+class AudioClip;
 class EffectSettings;
 class ParticleSystem;
 class Tweener;
@@ -98,6 +99,7 @@ private:
     Ref<SceneObject> _effectBeforeEnd;
     float _timeEffectBeforeEnd = 1;
     float _visibileDuration = 2;
+    Ref<AudioClip> _startSound;
 
     float _blockRatio = 0;
     float _regenerationPerSecond = 0;
