@@ -10,6 +10,11 @@ void RegisterGameFlowTypes(Engine::TypeRegistry& types);
 void RegisterLevelTypes(Engine::TypeRegistry& types);
 void RegisterOutcomeTypes(Engine::TypeRegistry& types);
 void RegisterStageTypes(Engine::TypeRegistry& types);
+void RegisterHealthTypes(Engine::TypeRegistry& types);
+void RegisterGunTypes(Engine::TypeRegistry& types);
+void RegisterShipTypes(Engine::TypeRegistry& types);
+void RegisterEquipmentTypes(Engine::TypeRegistry& types);
+void RegisterShipSystemTypes(Engine::TypeRegistry& types);
 void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
@@ -19,6 +24,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterLevelTypes(types);
     RegisterOutcomeTypes(types);
     RegisterStageTypes(types);
+    RegisterHealthTypes(types);
+    RegisterGunTypes(types);
+    RegisterShipTypes(types);
+    RegisterEquipmentTypes(types);
+    RegisterShipSystemTypes(types);
     RegisterUiWidgetTypes(types);
 }
 
