@@ -1,6 +1,5 @@
 #include "combat/equipment/EquipmentReactor.h"
 
-
 namespace Korvane {
 
 void EquipmentReactor::Initialize(EquipmentPtr equipment) {

@@ -60,7 +60,8 @@ void EquipmentShield::CollectEffects() {
 
 Routine EquipmentShield::AnnounceToHud() {
     co_await NextFrame();
-    EventManager::Instance()->PostNotification(EVENT_TYPE::UI_INIT_SUPER_WEAPON, this,
+    EventManager::Instance()->PostNotification(
+        EVENT_TYPE::UI_INIT_SUPER_WEAPON, this,
         EventParam::List(ShipSystemsType::EnergyShield, _currentBullets, _maxUsability));
 }
 

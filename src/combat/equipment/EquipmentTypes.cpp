@@ -6,6 +6,8 @@
 
 namespace Korvane {
 
-void RegisterEquipmentTypes(TypeRegistry& types) { types.Add<EquipmentEngine, EquipmentGun, EquipmentSystem, EquipmentReactor, EquipmentShield>(); }
+void RegisterEquipmentTypes(TypeRegistry& types) {
+    types.Add<EquipmentEngine, EquipmentGun, EquipmentSystem, EquipmentReactor, EquipmentShield>();
+}
 
 }  // namespace Korvane

@@ -21,8 +21,9 @@ AttributeTable<float> ShipStatsInitializer::CollectStats(std::span<const ShipIng
 
 void ArenaShipStatsInitializer::Handle() {
     using enum ShipIngameAttribute;
-    auto stats = CollectStats(std::array{Attack, Health, Velocity, MaxSpeed, Inertia, Shield, ShieldRegeneration,
-        ReactorCapacity, ReactorRegeneration, SystemEnergyConsumption, SystemCooldown});
+    auto stats =
+        CollectStats(std::array{Attack, Health, Velocity, MaxSpeed, Inertia, Shield, ShieldRegeneration,
+                                ReactorCapacity, ReactorRegeneration, SystemEnergyConsumption, SystemCooldown});
 
     const auto replacesDefaultGun = [](const auto& part) { return part->Equipment()->ShouldReplaceDefaultGun(); };
     if (std::ranges::none_of(Controllers, replacesDefaultGun)) {

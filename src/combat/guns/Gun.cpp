@@ -1,6 +1,5 @@
 #include "combat/guns/Gun.h"
 
-
 namespace Korvane {
 
 void Gun::Describe(Fields<Gun>& fields) {

@@ -65,7 +65,8 @@ void GunBase::Reset() {
 void GunBase::MakeTimers() {
     ShootTimer = TimerManager::Create({this, &GunBase::OnShootTimer}, ShootDelay, false, true);
     ShootTimer->OnTickTimer = {this, [this](DummyTimer& timer) { OnCooldownTickTimer.Dispatch(timer); }};
-    if (ShootDuration > 0) _activeTimer = TimerManager::Create({this, &GunBase::OnActiveFinished}, ShootDuration, false);
+    if (ShootDuration > 0)
+        _activeTimer = TimerManager::Create({this, &GunBase::OnActiveFinished}, ShootDuration, false);
 }
 
 void GunBase::DisposeTimers() {

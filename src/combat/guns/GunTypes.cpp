@@ -6,6 +6,9 @@
 
 namespace Korvane {
 
-void RegisterGunTypes(TypeRegistry& types) { types.Add<Gun, PlayerGun, DelayedGunActivator, GunCharger, BeamCharger, OpacityCharger, StepRecharger, TweenRecharger, ParticleRecharger>(); }
+void RegisterGunTypes(TypeRegistry& types) {
+    types.Add<Gun, PlayerGun, DelayedGunActivator, GunCharger, BeamCharger, OpacityCharger, StepRecharger,
+              TweenRecharger, ParticleRecharger>();
+}
 
 }  // namespace Korvane

@@ -40,8 +40,9 @@ void PlayerGun::OnStart() {
 
 Routine PlayerGun::AnnounceToHud() {
     co_await NextFrame();
-    EventManager::Instance()->PostNotification(EVENT_TYPE::UI_INIT_SUPER_WEAPON, this,
-                                               EventParam::List(SystemType(), DefaultCountBullets(), MaxCountBullets()));
+    EventManager::Instance()->PostNotification(
+        EVENT_TYPE::UI_INIT_SUPER_WEAPON, this,
+        EventParam::List(SystemType(), DefaultCountBullets(), MaxCountBullets()));
 }
 
 void PlayerGun::OnEvent(EVENT_TYPE eventType, Ref<Component>, const EventParam& param) {
@@ -101,7 +102,8 @@ std::vector<Ref<ProjectileBase>> PlayerGun::SpawnProjectile(std::vector<Projecti
         const auto object = Instantiate(entry.Prefab, record.WorldPosition);
         const auto projectile = object->Get<ProjectileBase>();
 
-        if (entry.SpawnDelay > 0) SpawnLater(projectile, record, entry.SpawnDelay * static_cast<float>(projectiles.size()));
+        if (entry.SpawnDelay > 0)
+            SpawnLater(projectile, record, entry.SpawnDelay * static_cast<float>(projectiles.size()));
         if (_spawnBulletInScrollableBackground) object->SetParent(SceneController::Instance()->ScrollableBackground());
         InitializeProjectile(*projectile, entry, record);
         if (KeepLocalSpace) {

@@ -5,9 +5,7 @@
 
 namespace Korvane {
 
-void StepRecharger::Describe(Fields<StepRecharger>& fields) {
-    fields.Add("Sprites", &StepRecharger::Sprites);
-}
+void StepRecharger::Describe(Fields<StepRecharger>& fields) { fields.Add("Sprites", &StepRecharger::Sprites); }
 
 void StepRecharger::Restart(float duration) {
     RechargerBase::Restart(duration);

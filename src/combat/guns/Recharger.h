@@ -7,7 +7,7 @@
 namespace Engine {
 class SpriteRenderer;
 class Tweener;
-}
+}  // namespace Engine
 
 namespace Korvane {
 

@@ -5,6 +5,8 @@
 
 namespace Korvane {
 
-void RegisterHealthTypes(TypeRegistry& types) { types.Add<PlayableElement, Shooter, HpBarBase, EnemyHpBar, BossPartHpBar, EnemyHpHighlight>(); }
+void RegisterHealthTypes(TypeRegistry& types) {
+    types.Add<PlayableElement, Shooter, HpBarBase, EnemyHpBar, BossPartHpBar, EnemyHpHighlight>();
+}
 
 }  // namespace Korvane

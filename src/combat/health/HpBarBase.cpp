@@ -1,6 +1,5 @@
 #include "combat/health/HpBarBase.h"
 
-
 namespace Korvane {
 
 Color HpBarBase::GetColor(float percent) {

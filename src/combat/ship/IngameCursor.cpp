@@ -50,7 +50,8 @@ void IngameCursor::MoveByMouse() {
 
 void IngameCursor::MoveByGamepad() {
     const Vec2 stick{Input::Axis(_profile->AxisLookHorizontal()), Input::Axis(_profile->AxisLookVertical())};
-    if (Utils::Threshold(stick.x, GameSettings::GamepadThreshold) || Utils::Threshold(stick.y, GameSettings::GamepadThreshold)) {
+    if (Utils::Threshold(stick.x, GameSettings::GamepadThreshold) ||
+        Utils::Threshold(stick.y, GameSettings::GamepadThreshold)) {
         Object().Translate(stick * _profile->RightStickSense * Time::Delta());
         _inMove = true;
     } else if (_profile->UseGamePadAimAssist) {

@@ -78,14 +78,9 @@ std::vector<int> Ship::EquippedIds() const {
 void Ship::OnPhysicsStep() {
     switch (State) {
         case ShipState::Locked:
-        case ShipState::Slowing:
-            Stop();
-            break;
-        case ShipState::Moving:
-            AddVelocity(MoveDirection);
-            break;
-        case ShipState::Stopped:
-            break;
+        case ShipState::Slowing: Stop(); break;
+        case ShipState::Moving: AddVelocity(MoveDirection); break;
+        case ShipState::Stopped: break;
     }
     if (_collider->IsEnabled() && IsBelowScreen()) Kill();
 }

@@ -2,7 +2,6 @@
 
 #include "core/Prelude.h"
 
-
 namespace Engine {
 class ParticleSystem;
 }

@@ -8,6 +8,8 @@
 
 namespace Korvane {
 
-void RegisterShipTypes(TypeRegistry& types) { types.Add<Ship, ShipController, IngameCursor, ShipHighlight, ShipSoundController, ShipDamageSmoke>(); }
+void RegisterShipTypes(TypeRegistry& types) {
+    types.Add<Ship, ShipController, IngameCursor, ShipHighlight, ShipSoundController, ShipDamageSmoke>();
+}
 
 }  // namespace Korvane

@@ -4,6 +4,8 @@
 
 namespace Korvane {
 
-void RegisterShipSystemTypes(TypeRegistry& types) { types.Add<ShipSystemsData, ShipSystemsController, ShipSystemsSetter>(); }
+void RegisterShipSystemTypes(TypeRegistry& types) {
+    types.Add<ShipSystemsData, ShipSystemsController, ShipSystemsSetter>();
+}
 
 }  // namespace Korvane

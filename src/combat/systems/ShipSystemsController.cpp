@@ -31,7 +31,8 @@ bool ShipSystemsController::AllLevelsIsOpened(ShipSystemsType systemType) const 
 }
 
 bool ShipSystemsController::AllSystemsHasMaxLevels() const {
-    return std::ranges::all_of(ShipSystems(), [this](const auto& system) { return AllLevelsIsOpened(system.SystemType); });
+    return std::ranges::all_of(ShipSystems(),
+                               [this](const auto& system) { return AllLevelsIsOpened(system.SystemType); });
 }
 
 int ShipSystemsController::GetPriceLevelForSystem(ShipSystemsType systemType, int index) const {

@@ -1,6 +1,5 @@
 #include "combat/systems/ShipSystemsData.h"
 
-
 namespace Korvane {
 
 void ShipSystemLevelData::Describe(Fields<ShipSystemLevelData>& fields) {

@@ -18,7 +18,8 @@ void ShipSystemsSetter::OnCreate() {
     _shipSystemsController = ShipSystemsController::Instance();
 
     for (const auto type : {MainWeapon, Rockets, PlasmaGun, Lighting, Ray, EnergyBomb, Mines}) RegisterGuns(type);
-    if (const auto* armor = _shipSystemsController->GetDataByCurrentLevel(Armor)) _ship->RegisterHealth(armor->ExtraValue);
+    if (const auto* armor = _shipSystemsController->GetDataByCurrentLevel(Armor))
+        _ship->RegisterHealth(armor->ExtraValue);
     const auto* lives = _shipSystemsController->GetDataByCurrentLevel(Resurrection);
     _ship->SetLives(lives ? static_cast<int>(lives->ExtraValue) : 0);
     RegisterEnergyShield();
