@@ -30,19 +30,19 @@ protected:
 
 TEST_F(EventTest, ListenersHearInOrderUntilDestroyed) {
     std::string heard;
-    const auto twice = Listen(ENEMY_DIED, [&](auto&) { heard += "a"; });
-    Listen(ENEMY_DIED, [&](auto&) {
-        if (heard.size() == 1) Listen(ENEMY_DIED, [&](auto&) { heard += "c"; });
+    const auto twice = Listen(UI_CLICK_BUTTON, [&](auto&) { heard += "a"; });
+    Listen(UI_CLICK_BUTTON, [&](auto&) {
+        if (heard.size() == 1) Listen(UI_CLICK_BUTTON, [&](auto&) { heard += "c"; });
         heard += "b";
     });
-    EventManager::Instance()->AddListener(ENEMY_DIED, twice.Get());
-    Post(ENEMY_SPAWNED);
-    Post(ENEMY_DIED);
+    EventManager::Instance()->AddListener(UI_CLICK_BUTTON, twice.Get());
+    Post(EMPTY_EVENT);
+    Post(UI_CLICK_BUTTON);
     EXPECT_EQ(heard, "abac");
 
     twice->Object().Destroy();
     RunFrames();
-    Post(ENEMY_DIED);
+    Post(UI_CLICK_BUTTON);
     EXPECT_EQ(heard, "abacbc");
 }
 
