@@ -142,7 +142,12 @@ struct Codec<Ref<T>> {
             value = nullptr;
         } else if constexpr (IsAsset) {
             try {
-                value = Assets::Require<std::remove_const_t<T>>(reference);
+                if constexpr (std::is_abstract_v<T>) {
+                    value = T::RequireAny(reference).template As<T>();
+                    if (!value) throw ContentError(reference + " is no usable " + TypeName(typeid(T)));
+                } else {
+                    value = Assets::Require<std::remove_const_t<T>>(reference);
+                }
             } catch (const ContentError& error) {
                 Detail::FailOnAsset(node, error);
             }

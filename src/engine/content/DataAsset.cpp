@@ -4,6 +4,13 @@
 
 namespace Engine {
 
+Ref<Asset> DataAsset::RequireAny(const std::string& path) {
+    const Node file = ContentFiles::Yaml(path + Extension);
+    const DataType* type = file.Entries().empty() ? nullptr : TypeRegistry::Current().FindData(file.Entries()[0].first);
+    if (!type) file.Fail("expected a registered type of data asset");
+    return type->Load(path);
+}
+
 void DataAsset::Load() {
     const std::string name = TypeName(typeid(*this));
     const DataType* type = TypeRegistry::Current().FindData(name);

@@ -10,6 +10,9 @@ class DataAsset : public Asset {
 public:
     static constexpr const char* Extension = ".data.yaml";
 
+    /// Loads the asset as whichever type its file names, which is how a field of an abstract type is filled.
+    static Ref<Asset> RequireAny(const std::string& path);
+
 protected:
     void Load() override;
 };
