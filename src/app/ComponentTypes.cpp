@@ -5,6 +5,13 @@ namespace Korvane {
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
 void RegisterCoreTypes(Engine::TypeRegistry& types);
+void RegisterAspectTypes(Engine::TypeRegistry& types);
+void RegisterDebrisTypes(Engine::TypeRegistry& types);
+void RegisterEnemyTypes(Engine::TypeRegistry& types);
+void RegisterLootTypes(Engine::TypeRegistry& types);
+void RegisterMoverTypes(Engine::TypeRegistry& types);
+void RegisterProjectileTypes(Engine::TypeRegistry& types);
+void RegisterSpawnerTypes(Engine::TypeRegistry& types);
 void RegisterCameraTypes(Engine::TypeRegistry& types);
 void RegisterGameFlowTypes(Engine::TypeRegistry& types);
 void RegisterLevelTypes(Engine::TypeRegistry& types);
@@ -19,6 +26,13 @@ void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterAspectTypes(types);
+    RegisterDebrisTypes(types);
+    RegisterEnemyTypes(types);
+    RegisterLootTypes(types);
+    RegisterMoverTypes(types);
+    RegisterProjectileTypes(types);
+    RegisterSpawnerTypes(types);
     RegisterCameraTypes(types);
     RegisterGameFlowTypes(types);
     RegisterLevelTypes(types);

@@ -25,6 +25,8 @@ private:
     struct Contact {
         Ref<SceneObject> Ship;
         float CrashTime = 0;
+
+        bool IsExpired() const { return Time::Now() >= CrashTime; }
     };
 
     Routine BreakUnderLongContact();
