@@ -22,7 +22,9 @@ void BossHealthActivator::Describe(Fields<BossHealthActivator>& fields) {
     fields.Add("Boss", &BossHealthActivator::Boss);
 }
 
-void BossHealthActivator::OnStart() { Boss->OnHealthChangeSignal.AddListener(this, &BossHealthActivator::OnBossHealthChanged); }
+void BossHealthActivator::OnStart() {
+    Boss->OnHealthChangeSignal.AddListener(this, &BossHealthActivator::OnBossHealthChanged);
+}
 
 void BossHealthActivator::OnBossHealthChanged(float) {
     if (!Boss || Boss->HealthProgress() > HealthThreshold) return;

@@ -18,7 +18,8 @@ void FollowPlayer::Describe(Fields<FollowPlayer>& fields) {
 
 void FollowPlayer::OnCreate() {
     _activationTime = Time::Now();
-    if (TargetRefrasheRate > 0) TimerManager::CreateAndStart({this, &FollowPlayer::RefreshTarget}, TargetRefrasheRate, false, true);
+    if (TargetRefrasheRate > 0)
+        TimerManager::CreateAndStart({this, &FollowPlayer::RefreshTarget}, TargetRefrasheRate, false, true);
 }
 
 void FollowPlayer::OnPhysicsStep() {
@@ -28,7 +29,8 @@ void FollowPlayer::OnPhysicsStep() {
 }
 
 void FollowPlayer::RefreshTarget() {
-    if (!HasTarget() && !LockTarget) Target = GameController::Instance()->GetNearestTargetTransform(Object().Position());
+    if (!HasTarget() && !LockTarget)
+        Target = GameController::Instance()->GetNearestTargetTransform(Object().Position());
 }
 
 Vec2 FollowPlayer::WayToTarget() const { return Target->Position() - Object().Position() + Offset; }

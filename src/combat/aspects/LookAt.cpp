@@ -55,6 +55,8 @@ std::optional<Vec2> LookAt::GetTargetPosition() {
     return target ? std::optional(target->Position()) : std::nullopt;
 }
 
-Ref<SceneObject> LookAtPlayer::GetShip() { return GameController::Instance()->GetNearestTargetTransform(Object().Position()); }
+Ref<SceneObject> LookAtPlayer::GetShip() {
+    return GameController::Instance()->GetNearestTargetTransform(Object().Position());
+}
 
 }  // namespace Korvane

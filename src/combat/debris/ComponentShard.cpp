@@ -9,8 +9,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "flow/level/SceneController.h"
 
 namespace Korvane {

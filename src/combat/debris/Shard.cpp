@@ -3,8 +3,8 @@
 #include "core/utils/EnumerableExtensions.h"
 #include "core/utils/Tags.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Korvane {
 

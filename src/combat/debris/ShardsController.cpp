@@ -25,7 +25,8 @@ void ShardsController::OnCreate() {
     Object().KeepAcrossScenes();
 }
 
-void ShardsController::CmdHandleUnitDeath(RaceType race, int amount, Vec2 worldPosition, Ref<Template> explosionPrefab) {
+void ShardsController::CmdHandleUnitDeath(RaceType race, int amount, Vec2 worldPosition,
+                                          Ref<Template> explosionPrefab) {
     const auto data = std::ranges::find(ShardsData, race, &ShardData::Race);
     if (data == ShardsData.end()) {
         Log::Error("No shards found for {0}", EnumName(race));
@@ -38,9 +39,13 @@ void ShardsController::CmdHandleUnitDeath(RaceType race, int amount, Vec2 worldP
     Instantiate(explosionPrefab ? explosionPrefab : data->Particles, worldPosition);
 }
 
-void ShardsController::SpawnComponents(int amount, Vec2 position) { SpawnResourceShard(BlueprintCpmponentPrefab, amount, position); }
+void ShardsController::SpawnComponents(int amount, Vec2 position) {
+    SpawnResourceShard(BlueprintCpmponentPrefab, amount, position);
+}
 
-void ShardsController::SpawnMateria(int amount, Vec2 position) { SpawnResourceShard(MateriaShardPrefab, amount, position); }
+void ShardsController::SpawnMateria(int amount, Vec2 position) {
+    SpawnResourceShard(MateriaShardPrefab, amount, position);
+}
 
 void ShardsController::SpawnResourceShard(Ref<Template> prefab, int amount, Vec2 position) {
     for (int i = 0; i < amount; ++i) {

@@ -27,7 +27,8 @@ void BossTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void BossTrigger::OnFrame() {
-    if (!IsActive || std::ranges::any_of(Targets, [](const auto& target) { return target && target->IsAlive(); })) return;
+    if (!IsActive || std::ranges::any_of(Targets, [](const auto& target) { return target && target->IsAlive(); }))
+        return;
 
     IsActive = false;
     if (IsGameEnd) {

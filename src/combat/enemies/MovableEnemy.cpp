@@ -28,12 +28,17 @@ void MovableEnemy::Initialize(const std::vector<Vec2>& points, float duration, E
 }
 
 void MovableEnemy::CreatePath(const std::vector<Vec2>& points, float duration, Ease easeType) {
-    _pathTween = Tween::Start(this, duration).FollowPath(Object(), Spline(points), Space::Local).SetEase(easeType).SetTimeScale(TimeScale).OnComplete([this] { StartRoutine(LeaveAtPathEnd()); });
+    _pathTween = Tween::Start(this, duration)
+                     .FollowPath(Object(), Spline(points), Space::Local)
+                     .SetEase(easeType)
+                     .SetTimeScale(TimeScale)
+                     .OnComplete([this] { StartRoutine(LeaveAtPathEnd()); });
 }
 
 void MovableEnemy::InitializeStoppers() {
     for (const Stopper& stopper : Stoppers) {
-        stopper.Gun->OnProjectileLaunchSignal.AddListener(this, [this, duration = stopper.Duration] { Pause(duration); });
+        stopper.Gun->OnProjectileLaunchSignal.AddListener(this,
+                                                          [this, duration = stopper.Duration] { Pause(duration); });
     }
 }
 

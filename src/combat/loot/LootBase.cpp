@@ -15,7 +15,8 @@ void LootBase::Describe(Fields<LootBase>& fields) {
 }
 
 void LootBase::Init() {
-    for (const auto event : {EVENT_TYPE::PLAYER_SHIP_CREATED, EVENT_TYPE::PLAYER_GAIN_LOOT_COMPONENT, EVENT_TYPE::LOOT_COMPONENT_DESTOYED}) {
+    for (const auto event : {EVENT_TYPE::PLAYER_SHIP_CREATED, EVENT_TYPE::PLAYER_GAIN_LOOT_COMPONENT,
+                             EVENT_TYPE::LOOT_COMPONENT_DESTOYED}) {
         EventManager::Instance()->AddListener(event, this);
     }
 }

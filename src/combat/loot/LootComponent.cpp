@@ -18,7 +18,8 @@ void LootComponent::ActionOnCollide() {
 }
 
 void LootComponent::OnDestroy() {
-    if (const auto events = EventManager::Instance()) events->PostNotification(EVENT_TYPE::LOOT_COMPONENT_DESTOYED, this, LootBase);
+    if (const auto events = EventManager::Instance())
+        events->PostNotification(EVENT_TYPE::LOOT_COMPONENT_DESTOYED, this, LootBase);
 }
 
 void LootMateriaComponent::ActionOnCollide() {

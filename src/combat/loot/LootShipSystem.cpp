@@ -36,7 +36,8 @@ bool LootBoosterGuns::CheckChance(EnemyBase& enemy) { return !_currentBooster &&
 void LootBoosterGuns::PlayerGainLoot(Ref<LootBase> loot) {
     if (loot != this) return;
     Deactivate();
-    if (Ship()) _currentBooster = Instantiate(_prefabBooster, Ship()->Object().Get<ShipSystemsSetter>()->GunsSpawnPoint());
+    if (Ship())
+        _currentBooster = Instantiate(_prefabBooster, Ship()->Object().Get<ShipSystemsSetter>()->GunsSpawnPoint());
 }
 
 }  // namespace Korvane

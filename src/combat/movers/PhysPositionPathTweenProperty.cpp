@@ -4,8 +4,11 @@
 
 namespace Korvane {
 
-PhysPositionPathTweenProperty::PhysPositionPathTweenProperty(Ref<SceneObject> target, Spline path, Space space, bool isRelative, float rotateSpeed, float angleShift)
-    : PositionPathTweenProperty(target, std::move(path), space, isRelative), RotateSpeed(rotateSpeed), AngleShift(angleShift) {}
+PhysPositionPathTweenProperty::PhysPositionPathTweenProperty(Ref<SceneObject> target, Spline path, Space space,
+                                                             bool isRelative, float rotateSpeed, float angleShift)
+    : PositionPathTweenProperty(target, std::move(path), space, isRelative),
+      RotateSpeed(rotateSpeed),
+      AngleShift(angleShift) {}
 
 void PhysPositionPathTweenProperty::Prepare() {
     PositionPathTweenProperty::Prepare();

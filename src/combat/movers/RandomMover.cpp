@@ -67,11 +67,14 @@ void RandomMover::StartPath(const std::vector<Vec2>& points) {
     if (body) body->Velocity = {0, 0};
 
     const Space space = UseLocalPosition ? Space::Local : Space::World;
-    auto property = UsePhysics ? std::make_unique<PhysPositionPathTweenProperty>(Target, std::move(spline), space, false, PathLookRotateSpeed, 90) : std::make_unique<PositionPathTweenProperty>(Target, std::move(spline), space);
+    auto property = UsePhysics ? std::make_unique<PhysPositionPathTweenProperty>(Target, std::move(spline), space,
+                                                                                 false, PathLookRotateSpeed, 90)
+                               : std::make_unique<PositionPathTweenProperty>(Target, std::move(spline), space);
     _pathProp = property.get();
 
     if (_pathTween) _pathTween->Destroy();
-    _pathTween = Tween::Start(this, duration).Add(std::move(property)).SetEase(EaseType).OnComplete([this] { RefreshPath(); });
+    _pathTween =
+        Tween::Start(this, duration).Add(std::move(property)).SetEase(EaseType).OnComplete([this] { RefreshPath(); });
 }
 
 void RandomMover::Stop() {
@@ -86,7 +89,8 @@ std::vector<Vec2> ProgressiveRandomMover::BuildPath(int numPoints) {
 
 Vec2 ProgressiveRandomMover::PickPoint() {
     const auto heightAt = [this](float share) { return Lerp(-AreaBounds.y, AreaBounds.y, share); };
-    const Vec2 offset{Random::Range(-AreaBounds.x, AreaBounds.x), Random::Range(heightAt(_pos), heightAt(_pos + _step))};
+    const Vec2 offset{Random::Range(-AreaBounds.x, AreaBounds.x),
+                      Random::Range(heightAt(_pos), heightAt(_pos + _step))};
     _pos += _step;
     return AreaCenter + offset;
 }

@@ -1,9 +1,9 @@
 #include "combat/projectiles/LookFollowerRocket.h"
 
 #include "combat/ship/Ship.h"
-#include "flow/level/GameController.h"
 #include "core/utils/Aiming.h"
 #include "engine/physics/Body.h"
+#include "flow/level/GameController.h"
 
 namespace Korvane {
 

@@ -68,7 +68,8 @@ void FirstHitTranslateOnSpawn::OnFrame() {
 Vec2 FirstHitTranslateOnSpawn::TrailEnd() {
     const Vec2 from = Object().Position();
     const Vec2 ahead = Object().Up();
-    const auto hit = Physics::CircleCast(from, Object().Get<CircleCollider>()->Radius(), ahead, Physics::Unlimited, HitMask);
+    const auto hit =
+        Physics::CircleCast(from, Object().Get<CircleCollider>()->Radius(), ahead, Physics::Unlimited, HitMask);
     return hit ? hit->Point : from + ahead * MissedTrailLength;
 }
 

@@ -1,7 +1,7 @@
 #include "combat/projectiles/ProjectileBait.h"
 
-#include "engine/physics/Collider.h"
 #include "core/utils/Tags.h"
+#include "engine/physics/Collider.h"
 #include "flow/level/GameController.h"
 
 namespace Korvane {

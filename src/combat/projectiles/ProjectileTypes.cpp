@@ -12,7 +12,8 @@
 namespace Korvane {
 
 void RegisterProjectileTypes(TypeRegistry& types) {
-    types.Add<ProjectileBase, Missile, InitialMissile, LookFollowerRocket, SinLookFollowerRocket, DelayedProjectile, Wave, ProjectileBait>();
+    types.Add<ProjectileBase, Missile, InitialMissile, LookFollowerRocket, SinLookFollowerRocket, DelayedProjectile,
+              Wave, ProjectileBait>();
     types.Add<Exploder, FragGrenade, FirstHitTranslateOnSpawn, RandomTranslateOnSpawn, ProjectileSinMover>();
     types.Add<Sparkle, ParticleSparkle, DestroyTimer>();
 }

@@ -31,7 +31,8 @@ void EnemySpawner::OnCreate() {
 void EnemySpawner::OnStart() {
     _pauseRnd = Random::Range(0.05f, 0.2f);
     if (BossSpawner) return;
-    EventManager::Instance()->PostNotification(EVENT_TYPE::COUNT_ENEMIES_FROM_SPAWNER, this, EventParam::List(Prefab, Amount));
+    EventManager::Instance()->PostNotification(EVENT_TYPE::COUNT_ENEMIES_FROM_SPAWNER, this,
+                                               EventParam::List(Prefab, Amount));
 }
 
 void EnemySpawner::OnTriggerEnter(Collider& other) {

@@ -50,7 +50,8 @@ void MovableEnemySpawner::Spawn() {
     unit->SetParent(Object());
     const auto enemy = unit->Get<MovableEnemy>();
     if (!enemy) {
-        Log::Error("MovableEnemySpawner {0}({1}) failed to spawn. No MovableEnemy found on unit prefab ({2})", Object().Name(), Object().Id(), unit->Name());
+        Log::Error("MovableEnemySpawner {0}({1}) failed to spawn. No MovableEnemy found on unit prefab ({2})",
+                   Object().Name(), Object().Id(), unit->Name());
         return;
     }
     enemy->Initialize(Path, MoveDuration, EaseType);

@@ -7,7 +7,9 @@
 
 namespace Korvane {
 
-void SpawnAdapter::OnCreate() { Object().Get<EnemySpawner>()->OnUnitSpawnSignal.AddListener(this, &SpawnAdapter::Adapt); }
+void SpawnAdapter::OnCreate() {
+    Object().Get<EnemySpawner>()->OnUnitSpawnSignal.AddListener(this, &SpawnAdapter::Adapt);
+}
 
 void FollowerSpawnAdapter::Describe(Fields<FollowerSpawnAdapter>& fields) {
     fields.Add("Delay", &FollowerSpawnAdapter::Delay);
@@ -28,7 +30,8 @@ void ShiftSortingOrder::Describe(Fields<ShiftSortingOrder>& fields) {
 
 void ShiftSortingOrder::Adapt(Ref<SceneObject> unit) {
     const auto sprite = unit->Get<SpriteRenderer>();
-    unit->Add<DelayedSortingOrderShift>()->Initialize(InitialLayerName, InitialLayerOrder, sprite->SortingLayer.Name(), sprite->SortingOrder, Delay);
+    unit->Add<DelayedSortingOrderShift>()->Initialize(InitialLayerName, InitialLayerOrder, sprite->SortingLayer.Name(),
+                                                      sprite->SortingOrder, Delay);
 }
 
 void SpawnUnitAlign::Describe(Fields<SpawnUnitAlign>& fields) {
@@ -43,7 +46,8 @@ void SpawnUnitAlign::Adapt(Ref<SceneObject> unit) {
     turn->PlayForward();
 }
 
-void DelayedSortingOrderShift::Initialize(std::string initialLayerName, int initialLayerOrder, std::string finalLayerName, int finalLayerOrder, float delay) {
+void DelayedSortingOrderShift::Initialize(std::string initialLayerName, int initialLayerOrder,
+                                          std::string finalLayerName, int finalLayerOrder, float delay) {
     InitialLayerName = std::move(initialLayerName);
     InitialLayerOrder = initialLayerOrder;
     FinalLayerName = std::move(finalLayerName);
