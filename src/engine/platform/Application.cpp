@@ -16,6 +16,7 @@ struct ApplicationState {
     std::string Language = "en";
     std::filesystem::path DataFolder;
     std::optional<TemporaryFolder> Scratch;
+    bool Windowed = false;
     bool Focused = true;
     bool Quitting = false;
 };
@@ -58,6 +59,9 @@ std::filesystem::path Application::PlayerDataFolder() {
 std::filesystem::path Application::ProgramFolder() {
     return std::filesystem::canonical("/proc/self/exe").parent_path();
 }
+
+bool Application::HasWindow() { return Current().Windowed; }
+void Application::SetHasWindow() { Current().Windowed = true; }
 
 bool Application::HasFocus() { return Current().Focused; }
 void Application::SetFocus(bool focused) { Current().Focused = focused; }

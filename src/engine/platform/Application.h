@@ -29,6 +29,10 @@ public:
     /// The folder that the executable is in.
     static std::filesystem::path ProgramFolder();
 
+    /// False in tests and tools.
+    static bool HasWindow();
+    static void SetHasWindow();
+
     /// Whether the window has the keyboard. Always so without a window.
     static bool HasFocus();
     static void SetFocus(bool focused);

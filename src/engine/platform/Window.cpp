@@ -41,6 +41,7 @@ SDL_Cursor* MakeCursor(const CursorImage& image) {
 void Window::CursorReleaser::operator()(SDL_Cursor* cursor) const { SDL_FreeCursor(cursor); }
 
 Window::Window(const char* title) : _window(GraphicsContext::OpenOnDisplay(title)) {
+    Application::SetHasWindow();
     Application::SetSystemLanguage(PreferredLanguage());
     SDL_StopTextInput();
 

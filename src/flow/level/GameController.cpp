@@ -81,7 +81,8 @@ void GameController::OnCreate() {
 
 void GameController::OnStart() {
     EventManager::Instance()->AddListener(EVENT_TYPE::BOSS_ACTIVATED, this);
-    if (Application::IsDevelopmentBuild()) {
+    // A shortcut for trying the game by hand. Tests and scripts must see the same campaign in every build.
+    if (Application::IsDevelopmentBuild() && Application::HasWindow()) {
         Log::Info("DD");
         SaveData::Instance().MarkLevelPassed(Scenes::ActiveName());
     }
