@@ -37,9 +37,13 @@ protected:
 TEST_F(EnemyTest, DifficultyScalesHealthAndMateriaAndAUnitDiesOnce) {
     Watch();
     using enum GameDifficulty;
-    for (const auto& [difficulty, health, materia] : {std::tuple{Easy, 40.f, 4}, {Normal, 100.f, 3}, {Hard, 115.f, 3}}) {
+    for (const auto& [difficulty, health, materia] :
+         {std::tuple{Easy, 40.f, 4}, {Normal, 100.f, 3}, {Hard, 115.f, 3}}) {
         UserSettings::Instance().Difficulty = difficulty;
-        const auto enemy = Spawn("{position: [8, 10], EnemyBase: {MaxHealth: 100, CanSpawnLoot: false, MateriaAmountOnDeath: {Min: 3, Max: 3}}}")->Get<EnemyBase>();
+        const auto enemy = Spawn(
+                               "{position: [8, 10], EnemyBase: {MaxHealth: 100, CanSpawnLoot: false, "
+                               "MateriaAmountOnDeath: {Min: 3, Max: 3}}}")
+                               ->Get<EnemyBase>();
         RunFrames();
         EXPECT_FLOAT_EQ(enemy->Health(), health);
 
@@ -56,7 +60,8 @@ TEST_F(EnemyTest, WhatIsLeftSinksToTheStationAndNothingPilesUp) {
     int byStation = 0;
     SignalProvider::OnMateriaCollectedSignal().AddListener(Level().Get(), [&](bool byShip) { byStation += !byShip; });
     const int objects = World::ObjectCount();
-    const auto enemy = Spawn("{from: Enemies/Race1/Gunship, position: [5, 15], MovableEnemy: {MateriaAmountOnDeath: {Min: 6, Max: 6}}}");
+    const auto enemy = Spawn(
+        "{from: Enemies/Race1/Gunship, position: [5, 15], MovableEnemy: {MateriaAmountOnDeath: {Min: 6, Max: 6}}}");
     RunFrames();
     enemy->Get<EnemyBase>()->Kill();
     EXPECT_EQ(Count<Shard>(), 6);
@@ -93,18 +98,24 @@ TEST_F(EnemyTest, EveryWaveShapeCrossesTheScreenAndEndsOffIt) {
         std::set<std::string> seen;
         for (const auto& shape : Assets::LoadAll<Template>("Spawners")) {
             if (!shape->Root().FindChild("A")) continue;
-            const auto wave = Spawn(fmt::format("{{from: {}, position: [0, {}], CircleCollider: remove, MovableEnemySpawner: {{Prefab: Drone, Amount: 1}}}}", shape->Path(), top + 2));
+            const auto wave =
+                Spawn(fmt::format("{{from: {}, position: [0, {}], CircleCollider: remove, MovableEnemySpawner: "
+                                  "{{Prefab: Drone, Amount: 1}}}}",
+                                  shape->Path(), top + 2));
             wave->Get<EnemySpawner>()->Initialize();
             waves.emplace_back(shape->Name(), wave);
         }
         ASSERT_GE(waves.size(), 12u);
-        EXPECT_TRUE(RunUntil([&] {
-            for (const auto& [name, wave] : waves) {
-                const auto unit = wave ? wave->GetInChildren<MovableEnemy>() : nullptr;
-                if (unit && camera->View().Grown(-2).Contains(unit->Object().Position())) seen.insert(name);
-            }
-            return Count<Shard>() > 0 || std::ranges::none_of(waves, [](const auto& wave) { return bool(wave.second); });
-        }, 40));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const auto& [name, wave] : waves) {
+                    const auto unit = wave ? wave->GetInChildren<MovableEnemy>() : nullptr;
+                    if (unit && camera->View().Grown(-2).Contains(unit->Object().Position())) seen.insert(name);
+                }
+                return Count<Shard>() > 0 ||
+                       std::ranges::none_of(waves, [](const auto& wave) { return bool(wave.second); });
+            },
+            40));
         EXPECT_EQ(Count<Shard>(), 0) << "a unit ended its path in view";
         EXPECT_EQ(seen.size(), waves.size());
     }
@@ -113,7 +124,8 @@ TEST_F(EnemyTest, EveryWaveShapeCrossesTheScreenAndEndsOffIt) {
 TEST_F(EnemyTest, ASpawnerWakesByScrollingAndKeepsItsPace) {
     Watch("[{name: Wave, from: Spawners/Column, position: [0, 32], MovableEnemySpawner: {Amount: 3, SpawnDelay: 1}}]");
     std::vector<float> times;
-    World::Find("Wave")->Get<EnemySpawner>()->OnUnitSpawnSignal.AddListener(Level().Get(), [&](Ref<SceneObject>) { times.push_back(Time::Now()); });
+    World::Find("Wave")->Get<EnemySpawner>()->OnUnitSpawnSignal.AddListener(
+        Level().Get(), [&](Ref<SceneObject>) { times.push_back(Time::Now()); });
     EXPECT_TRUE(RunUntil([] { return !World::Find("Wave"); }, 30));
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[2] - times[0], 2, 0.05);
@@ -132,7 +144,8 @@ children: [{name: Late, position: [8, 10], EnemySpawner: {Prefab: Enemies/Race1/
 
 TEST_F(EnemyTest, AHatchThrowsItsUnitOutFromBelowBeforeItGivesChase) {
     Watch();
-    const auto hatch = Spawn("{from: Spawners/Hatch, position: [0, 14], FollowerSpawnAdapter: {InitialMoveDirection: [1, 0]}}");
+    const auto hatch =
+        Spawn("{from: Spawners/Hatch, position: [0, 14], FollowerSpawnAdapter: {InitialMoveDirection: [1, 0]}}");
     hatch->Get<EnemySpawner>()->Initialize();
     RunSeconds(0.6f);
     const auto unit = World::FindComponent<EnemyBase>();
@@ -153,7 +166,9 @@ TEST_F(EnemyTest, AChargerHoldsItsCourseOnceItHasCommitted) {
 
 TEST_F(EnemyTest, AMoverWandersOnFromPathToPathWithinItsArea) {
     Watch();
-    const auto mover = Spawn("{Body: {}, RandomMover: {AreaBounds: [4, 2], PointsOnPath: 3, UseStraitLines: true, MoveDuration: 1, Autostart: true}}");
+    const auto mover = Spawn(
+        "{Body: {}, RandomMover: {AreaBounds: [4, 2], PointsOnPath: 3, UseStraitLines: true, MoveDuration: 1, "
+        "Autostart: true}}");
     RunSeconds(3);
     float travelled = 0;
     for (int i = 0; i < 120; ++i) {

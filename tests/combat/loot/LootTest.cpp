@@ -23,7 +23,8 @@ protected:
     }
 
     void KillAnEnemy(bool canSpawnLoot = true) {
-        const auto enemy = Spawn("{position: [8, 15], EnemyBase: {MateriaAmountOnDeath: {Min: 0, Max: 0}}}")->Get<EnemyBase>();
+        const auto enemy =
+            Spawn("{position: [8, 15], EnemyBase: {MateriaAmountOnDeath: {Min: 0, Max: 0}}}")->Get<EnemyBase>();
         enemy->CanSpawnLoot = canSpawnLoot;
         enemy->Kill();
         RunFrames();
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(LootTest, EachHandlerKeepsOnePickupOutAndLockedSystemsDropNothing) {
-    Offer({"LootShipSystem: {_lootPrefab: Loot/Pickups/ChargeRay, _systemType: Ray", "LootMateria: {_lootPrefab: Loot/Pickups/Materia, _count: 3"});
+    Offer({"LootShipSystem: {_lootPrefab: Loot/Pickups/ChargeRay, _systemType: Ray",
+           "LootMateria: {_lootPrefab: Loot/Pickups/Materia, _count: 3"});
     int materia = 0;
     SignalProvider::OnMateriaCollectedSignal().AddListener(Level().Get(), [&](bool byShip) { materia += byShip; });
 
@@ -55,7 +57,9 @@ TEST_F(LootTest, EachHandlerKeepsOnePickupOutAndLockedSystemsDropNothing) {
 
 TEST_F(LootTest, OnlyCollectingGrantsABoosterAndJustOne) {
     Provide("Boost", "{}");
-    Offer({"LootBoosterGuns: {_lootPrefab: Loot/Pickups/ChargeRay, _systemType: DamageGunBooster, _prefabBooster: Boost"});
+    Offer(
+        {"LootBoosterGuns: {_lootPrefab: Loot/Pickups/ChargeRay, _systemType: DamageGunBooster, _prefabBooster: "
+         "Boost"});
     KillAnEnemy();
     Pickups().at(0)->Object().Destroy();
     RunFrames();

@@ -17,12 +17,18 @@ protected:
     }
 
     Ref<PlayableElement> Target(Vec2 position, const std::string& fields = "") {
-        return Spawn(fmt::format("{{layer: Enemy, position: [{}, {}], CircleCollider: {{}}, EnemyBase: {{MaxHealth: 100, {}}}}}", position.x, position.y, fields))->Get<PlayableElement>();
+        return Spawn(
+                   fmt::format(
+                       "{{layer: Enemy, position: [{}, {}], CircleCollider: {{}}, EnemyBase: {{MaxHealth: 100, {}}}}}",
+                       position.x, position.y, fields))
+            ->Get<PlayableElement>();
     }
 
     /// A player's shot of 10 damage, flying up from (6, 0).
     Ref<ProjectileBase> Shoot(const std::string& components) {
-        const auto shot = Spawn("{layer: ShipProjectile, position: [6, 0], Body: {}, CircleCollider: {Radius: 0.2}, " + components + "}")->Get<ProjectileBase>();
+        const auto shot = Spawn("{layer: ShipProjectile, position: [6, 0], Body: {}, CircleCollider: {Radius: 0.2}, " +
+                                components + "}")
+                              ->Get<ProjectileBase>();
         shot->Initialize(10, {0, 1}, {0, 20}, 20);
         return shot;
     }
