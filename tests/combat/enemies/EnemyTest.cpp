@@ -82,6 +82,12 @@ TEST_F(EnemyTest, ARockReleasesItsPartsAndNoMateria) {
     EXPECT_EQ(Count<MateriaShard>(), 0);
 }
 
+TEST_F(EnemyTest, ASolidRockBreaksBeforeItCanPushTheShipOffTheScreen) {
+    EnterEmptyLevel("[{name: Rock, from: Asteroids/Plateau, position: [0, 10], Asteroid: {ImmuneToDamage: true}}]");
+    EXPECT_TRUE(RunUntil([] { return Count<Asteroid>() == 0; }, 6));
+    EXPECT_TRUE(PlayerShip()->IsAlive());
+}
+
 TEST_F(EnemyTest, ATurretWakesOnTheScreenAndHitsAShipThatStandsStill) {
     EnterEmptyLevel("[{name: Rock, from: Asteroids/TurretBoulder, position: [7, 28]}]");
     EXPECT_TRUE(RunUntil([] { return PlayerShip()->HealthProgress() < 1; }, 12));

@@ -89,6 +89,13 @@ TEST_F(ProjectileTest, ATrailOutlivesItsMissile) {
     EXPECT_FALSE(exhaust);
 }
 
+TEST_F(ProjectileTest, ATrailDoesNotOutliveItsScene) {
+    const auto exhaust = Instantiate(Assets::Load<Template>("Shots/Enemy/Missile"), {8, 10})->FindChild("Exhaust");
+    RunFrames(5);
+    EnterEmptyScene("Elsewhere");
+    EXPECT_FALSE(exhaust);
+}
+
 TEST_F(ProjectileTest, HomingShotsFindAShipThatTheyWereNotAimedAt) {
     for (const char* kind : {"Shots/Enemy/Missile", "Shots/Enemy/Seeker"}) {
         const float health = PlayerShip()->Health();
