@@ -23,6 +23,8 @@
 #include "flow/results/MateriaCollector.h"
 #include "flow/stage/ScrollableController.h"
 #include "flow/stage/ScrollingUVs.h"
+#include "ui/hud/MateriaCounterView.h"
+#include "ui/hud/ShipUIController.h"
 #include "ui/loading/LoadingScreen.h"
 
 namespace Korvane {
@@ -73,6 +75,9 @@ void GameController::OnCreate() {
     SignalProvider::OnPlayedDeathSignal().AddListener(this, &GameController::OnPlayerDeath);
 
     _compollector = Instantiate(CompollectorPrefab)->Get<ComponentsCollector>();
+    if (const auto counter = World::FindComponent<MateriaCounterView>()) {
+        _materiaCollector = std::make_unique<Core::Gameplay::Collectors::MateriaCollector>(counter);
+    }
     _shipUiController = World::FindWithTag(Constants::ShipUiController);
     _shipUiController->SetActive(false);
 
@@ -99,6 +104,7 @@ void GameController::RegisterPlayer(Ref<Ship> ship) {
     ship->Object().SetPosition(SpawnPoint);
     PlayersShips.push_back(ship);
     _shipUiController->SetActive(true);
+    _shipUiController->Get<ShipUIController>()->SetShip(ship, ShipUIController::Single);
 
     if (!Utils::IsTutorial()) SceneController::Instance()->StationStartGame(GetShips());
     StartRoutine(GiveCameraItsTarget());

@@ -3,18 +3,20 @@
 #include "core/events/SignalProvider.h"
 #include "core/player/PlayerDataFasade.h"
 #include "core/services/ServiceLocator.h"
+#include "ui/hud/MateriaCounterView.h"
 
 namespace Korvane::Core::Gameplay::Collectors {
 
 MateriaCollector::MateriaCollector(Ref<MateriaCounterView> view)
     : _view(view), _initial(Service<PlayerDataFasade>().GetMateria()) {
+    _view->Initialize(_initial);
     SignalProvider::OnMateriaCollectedSignal().AddListener(this, &MateriaCollector::OnMateriaCollected);
 }
 
 void MateriaCollector::Dispose() { SignalProvider::OnMateriaCollectedSignal().RemoveListeners(this); }
 
 void MateriaCollector::OnMateriaCollected(bool byShip) {
-    if (byShip || _stationShare.CountsNext()) ++_collected;
+    if (byShip || _stationShare.CountsNext()) _view->UpdateCount(_initial + ++_collected);
 }
 
 }  // namespace Korvane::Core::Gameplay::Collectors
