@@ -5,6 +5,9 @@ namespace Korvane {
 // Each topic lists its own types in its folder, which keeps this file quick to compile.
 
 void RegisterCoreTypes(Engine::TypeRegistry& types);
+void RegisterEndlevelTypes(Engine::TypeRegistry& types);
+void RegisterHudTypes(Engine::TypeRegistry& types);
+void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
 void RegisterDebrisTypes(Engine::TypeRegistry& types);
 void RegisterEnemyTypes(Engine::TypeRegistry& types);
@@ -26,6 +29,9 @@ void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    RegisterEndlevelTypes(types);
+    RegisterHudTypes(types);
+    RegisterDialogTypes(types);
     RegisterAspectTypes(types);
     RegisterDebrisTypes(types);
     RegisterEnemyTypes(types);

@@ -1,0 +1,10 @@
+#include "engine/content/TypeRegistry.h"
+#include "ui/endlevel/CampaignEndlevelDialogView.h"
+
+namespace Korvane {
+
+void RegisterEndlevelTypes(TypeRegistry& types) {
+    types.Add<EndlevelDialogView, CampaignEndlevelDialogView, ComponentTotalCellView>();
+}
+
+}  // namespace Korvane
