@@ -95,7 +95,8 @@ void OverheatBarView::Show() {
 
 void OverheatBarView::Initialize(Ref<Ship> ship) {
     ShipBarBaseView::Initialize(ship);
-    ship->OnOverheatChangeSignal.AddListener(this, [this](float heat) { SetValues(heat, GameSettings::OverheatLimit, true); });
+    ship->OnOverheatChangeSignal.AddListener(
+        this, [this](float heat) { SetValues(heat, GameSettings::OverheatLimit, true); });
     SetValues(0, GameSettings::OverheatLimit, false);
 }
 

@@ -43,8 +43,7 @@ void UISuperWeaponHandler::OnEvent(EVENT_TYPE eventType, Ref<Component>, const E
                 SetBullets(std::min(_currentBullets + loot->Count(), _maxBullets));
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

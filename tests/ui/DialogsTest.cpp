@@ -1,0 +1,61 @@
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/KeyNavigation.h"
+#include "support/ServicesTest.h"
+#include "ui/dialogs/FoldedDialog.h"
+#include "ui/dialogs/YesNoDialogView.h"
+
+namespace Korvane {
+namespace {
+
+using DialogsTest = ServicesTest;
+
+TEST_F(DialogsTest, ADialogIsGoneWhenItsLeadingTweenerHasRunBack) {
+    const std::pair<std::string, float> cases[] = {
+        {"", 0},
+        {"AlphaTweener: {Duration: 0.5}", 0.5f},
+        {"AlphaTweener: {Duration: 0.5}, PositionTweener: {Duration: 1}", 1},
+    };
+    for (const auto& [tweeners, seconds] : cases) {
+        const auto dialog =
+            Spawn("{Widget: {}, FoldedDialog: {DestroyOnClose: true}, " + tweeners + "}")->Get<FoldedDialog>();
+        RunSeconds(2);
+        const float closedAt = Time::Now();
+        dialog->Close();
+        ASSERT_TRUE(RunUntil([&] { return !dialog; }, 2)) << tweeners;
+        EXPECT_NEAR(Time::Now() - closedAt, seconds, 0.05f) << tweeners;
+    }
+}
+
+TEST_F(DialogsTest, AConfirmationShownAgainWhileClosingStaysOpen) {
+    const auto dialog =
+        Spawn("{Widget: {}, AlphaTweener: {Duration: 0.5}, ConfirmationDialog: {}}")->Get<FoldedDialog>();
+    RunSeconds(1);
+    dialog->Close();
+    RunSeconds(0.2f);
+    dialog->Show();
+    RunSeconds(1);
+    EXPECT_TRUE(dialog->Object().IsActiveSelf());
+}
+
+TEST_F(DialogsTest, AQuestionRestsTheScreenBehindItAndTakesOneAnswer) {
+    const auto root =
+        Spawn("{from: UI/Skin/Root, children: [{from: UI/Skin/Button, DisableNavigationOnIngameMenu: {}}]}");
+    const auto behind = root->GetInChildren<KeyNavigation>();
+    RunFrames();
+
+    int confirmed = 0;
+    const auto question = Instantiate(Assets::Require<Template>("UI/YesNoDialog"), root);
+    question->Get<YesNoDialogView>()->Initialize("QuestionTitle", Callback<>::Unowned([&] { ++confirmed; }), nullptr);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(behind->IsEnabled());
+
+    for (int click = 0; click < 2; ++click) Interface::Click(question->FindChild("Frame/Confirm"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_TRUE(behind->IsEnabled());
+    EXPECT_FALSE(question);
+}
+
+}  // namespace
+}  // namespace Korvane

@@ -1,0 +1,123 @@
+#include "core/records/SaveData.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
+#include "engine/widgets/controls/Button.h"
+#include "flow/results/VictoryController.h"
+#include "playtest/Sight.h"
+#include "support/LevelTest.h"
+#include "ui/dialogs/IngameMenuView.h"
+#include "ui/endlevel/CampaignEndlevelDialogView.h"
+
+namespace Korvane {
+namespace {
+
+class LevelInterfaceTest : public LevelTest {
+protected:
+    LevelInterfaceTest() {
+        Provide("Scenes/lobby", "children: []");
+        Provide("Scenes/main", "children: []");
+    }
+
+    void Tap(std::string_view name) { Player().Tap(Player().Locate(name)); }
+    bool Reaches(std::string_view scene) {
+        return RunUntil([&] { return Scenes::ActiveName() == scene; }, 5);
+    }
+
+    static bool Reads(std::string_view text) { return Playtest::FindTextOnScreen(text).has_value(); }
+    static int Menus() { return static_cast<int>(World::FindComponents<IngameMenuView>().size()); }
+    static int Showing(std::string_view name) {
+        return static_cast<int>(std::ranges::count_if(
+            World::FindComponents<Widget>(), [&](Ref<Widget> widget) { return widget->Object().Name() == name; }));
+    }
+    static bool CanContinue() { return World::Find("Page/Continue")->Get<Button>()->IsEnabled(); }
+};
+
+TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobby) {
+    SaveData::Instance().SystemLevelResurrection = 0;
+    EnterEmptyLevel();
+    const auto ship = PlayerShip();
+    EXPECT_EQ(Showing("Life(Clone)"), 1);
+
+    ship->Hit(1e6f);
+    ASSERT_TRUE(RunUntil([&] { return ship->IsAlive() && !ship->ImmuneToDamage; }, 10));
+    EXPECT_EQ(Showing("Life(Clone)"), 0);
+    EXPECT_FALSE(Level()->HasLevelEnded());
+
+    ship->Hit(1e6f);
+    Player().AwaitText("Mission failed");
+    Player().AwaitText("-50%");
+    Player().Press(KeyCode::Escape);
+    EXPECT_EQ(Menus(), 0);
+    EXPECT_EQ(Showing("Won"), 0);
+
+    Tap("Continue");
+    EXPECT_TRUE(Reaches("lobby"));
+    EXPECT_FALSE(GameManager::Instance()->IsShowLevelEnded());
+}
+
+TEST_F(LevelInterfaceTest, EveryWayOfClosingTheMenuResumesTheGameOnce) {
+    EnterEmptyLevel();
+    const std::function<void()> ways[] = {[&] { Player().Press(KeyCode::Escape); }, [&] { Tap("Continue"); },
+                                          [&] {
+                                              Tap("Continue");
+                                              Player().Press(KeyCode::Escape);
+                                              RunSeconds(0.5f);
+                                              Player().Press(KeyCode::Escape);
+                                          }};
+    for (const auto& close : ways) {
+        Player().Press(KeyCode::Escape);
+        RunSeconds(0.5f);
+        ASSERT_EQ(Menus(), 1);
+        EXPECT_EQ(Time::Scale(), 0);
+
+        close();
+        RunSeconds(0.5f);
+        ASSERT_EQ(Menus(), 0);
+        EXPECT_EQ(Time::Scale(), 1);
+
+        const float before = PlayerShip()->Object().Position().y;
+        Player().Drag({200, 100}, {200, 150});
+        EXPECT_GT(PlayerShip()->Object().Position().y, before + 0.5f);
+    }
+}
+
+TEST_F(LevelInterfaceTest, LeavingThroughTheMenuAsksFirstAndLeavesNothingPaused) {
+    for (const auto& [button, scene] : {std::pair{"ToLobby", "lobby"}, {"Exit", "main"}}) {
+        // During the fly-in, and with the ship dead, as the worst moments to leave at.
+        EnterEmptyLevel();
+        PlayerShip()->Hit(1e6f);
+        Tap("Pause");
+        Tap(button);
+        Tap("Decline");
+        RunSeconds(3);
+        ASSERT_EQ(Scenes::ActiveName(), "Level 99");
+
+        Tap(button);
+        Tap("Confirm");
+        EXPECT_TRUE(Reaches(scene));
+        RunSeconds(2);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(GameManager::Instance()->IsShipMovedOnStart());
+    }
+}
+
+TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
+    for (const bool isFirstTime : {true, false}) {
+        EnterEmptyLevel("[]", "Level 3");
+        Level()->EndLevel(true);
+        RunSeconds(0.8f);
+        EXPECT_TRUE(Reads("Mission complete"));
+        EXPECT_FALSE(CanContinue());
+
+        ASSERT_TRUE(RunUntil(CanContinue, 3));
+        EXPECT_EQ(Showing("Won"), 3);
+        EXPECT_EQ(Showing("Bonus"), 1);
+        EXPECT_TRUE(Reads("100 %"));
+        EXPECT_EQ(World::FindComponents<ComponentTotalCellView>().size(), 10);
+        EXPECT_EQ(Reads("New blueprints"), isFirstTime);
+        SaveData::Instance().ClearNewBlueprints();
+    }
+}
+
+}  // namespace
+}  // namespace Korvane
