@@ -6,6 +6,7 @@
 #include "core/utils/EnumerableExtensions.h"
 #include "core/utils/Utils.h"
 #include "engine/scene/Scenes.h"
+#include "ui/hud/BossHpBarView.h"
 
 namespace Korvane {
 
@@ -74,6 +75,7 @@ void MusicPlayer::PlayRandomTrack() {
 void MusicPlayer::PlayRandomTrackBoss() { PlayOneOf(_tracksData->TracksBattleBoss()); }
 
 void MusicPlayer::SetBossMusic() {
+    if (const auto bar = BossHpBarView::Instance()) bar->PlaySound();
     PlayRandomTrackBoss();
     _isBossBattle = true;
 }
