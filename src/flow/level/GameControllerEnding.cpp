@@ -12,6 +12,7 @@
 #include "engine/scene/Scenes.h"
 #include "flow/level/ComponentsCollector.h"
 #include "flow/level/GameController.h"
+#include "flow/results/EndGameFirstLevel.h"
 #include "flow/results/MateriaCollector.h"
 #include "flow/results/VictoryController.h"
 #include "ui/endlevel/LevelEndResult.h"
@@ -69,7 +70,8 @@ void GameController::CreditComponents() const {
 void GameController::CreditMateria(bool isVictory) const {
     if (!_materiaCollector) return;
     const auto results = VictoryController::Instance();
-    const bool earnedBonus = isVictory && results->GetCountStars() > 2;
+    // The first level always shows three stars and their bonus, so it pays it too.
+    const bool earnedBonus = isVictory && (IsFirstLevel() || results->GetCountStars() > 2);
     const int amount = earnedBonus ? results->GetMateriaWithBonus() : _materiaCollector->Collected();
     Service<PlayerDataFasade>().AddMateria(amount);
     Achiever().ReportMateriaCollected(amount);
