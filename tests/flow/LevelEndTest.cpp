@@ -22,7 +22,8 @@ protected:
     /// Plays a level of ten announced enemies, of which `kills` die, collecting seven materia.
     void Play(int kills, bool isVictory) {
         EnterEmptyLevel("[{position: [0, 900], EnemySpawner: {Prefab: Enemies/Race1/Scout, Amount: 10}}]");
-        for (int i = 0; i < kills; ++i) Instantiate(Assets::Load<Template>("Enemies/Race1/Scout"))->Get<EnemyBase>()->Kill();
+        for (int i = 0; i < kills; ++i)
+            Instantiate(Assets::Load<Template>("Enemies/Race1/Scout"))->Get<EnemyBase>()->Kill();
         for (int i = 0; i < 5; ++i) SignalProvider::OnMateriaCollectedSignal().Dispatch(true);
         for (int i = 0; i < 4; ++i) SignalProvider::OnMateriaCollectedSignal().Dispatch(false);
         Level()->EndLevel(isVictory);
@@ -91,12 +92,16 @@ TEST_F(LevelEndTest, AShipLostOnItsWayOutIsADefeat) {
     EXPECT_THAT(Results, testing::ElementsAre(false));
 }
 
-TEST_F(LevelEndTest, TheFirstLevelEndsWithTheShipDocked) {
-    EnterEmptyLevel("[{name: Station, from: Levels/Station, position: [0, 40]}]", "Level 1");
+TEST_F(LevelEndTest, TheFirstLevelEndsWithTheShipDockedAndAlwaysPaysTheBonus) {
+    EnterEmptyLevel(R"([{name: Station, from: Levels/Station, position: [0, 40]},
+                        {position: [0, 900], EnemySpawner: {Prefab: Enemies/Race1/Scout, Amount: 10}}])",
+                    "Level 1");
+    for (int i = 0; i < 2; ++i) SignalProvider::OnMateriaCollectedSignal().Dispatch(true);
     ASSERT_TRUE(RunUntil([&] { return !Results.empty(); }, 30));
     RunSeconds(3);
     EXPECT_THAT(Results, testing::ElementsAre(true));
     EXPECT_LT(Distance(PlayerShip()->Object().Position(), World::Find("Station")->Position()), 0.1f);
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 3);
 }
 
 TEST_F(LevelEndTest, TheOpeningLevelsRunTheirCourseOnScreensOfEveryShape) {
@@ -107,7 +112,7 @@ TEST_F(LevelEndTest, TheOpeningLevelsRunTheirCourseOnScreensOfEveryShape) {
         Screen::SetWindowSize(size);
         Results.clear();
         EnterLevel(level);
-        PlayerShip()->InitializeHealth(1e6f);
+        PlayerShip()->GrantImmunity();
         RunUntil([&] { return !Results.empty(); }, 180);
         EXPECT_THAT(Results, testing::ElementsAre(true)) << level << " at " << size.Height;
         EXPECT_GT(Level()->PlayTime(), 100) << level << " at " << size.Height;

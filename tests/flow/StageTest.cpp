@@ -11,7 +11,7 @@ namespace {
 
 using StageTest = LevelTest;
 
-TEST_F(StageTest, TheShipStaysOnScreensOfEveryShape) {
+TEST_F(StageTest, TheWallsStopTheShipInEachCornerOfEveryScreen) {
     for (const Resolution size : {Resolution{540, 960}, {540, 1200}, {768, 1024}}) {
         Screen::SetWindowSize(size);
         EnterEmptyLevel();
@@ -19,12 +19,11 @@ TEST_F(StageTest, TheShipStaysOnScreensOfEveryShape) {
 
         for (const Vec2 corner : {Vec2{0, 0}, {1, 1}, {0, 1}, {1, 0}}) {
             auto player = Player();
-            player.Down((1.f - corner) * (Screen::Size() - 2.f) + 1.f);
-            player.MoveTo(corner * (Screen::Size() - 2.f) + 1.f);
-            player.Wait(1);
-            player.Up();
-            const Vec2 ship = PlayerShip()->Object().Position();
-            EXPECT_TRUE(Camera::Main()->View().Contains(ship)) << size.Height << ": " << ship.x << ", " << ship.y;
+            const Vec2 to = (0.1f + 0.8f * corner) * Screen::Size();
+            for (int stroke = 0; stroke < 3; ++stroke) player.Drag(Screen::Size() - to, to);
+            const Vec2 ship = Camera::Main()->WorldToViewport(PlayerShip()->Object().Position());
+            EXPECT_TRUE((Rect{{0, 0}, {1, 1}}).Contains(ship) && Distance(ship, corner) < 0.15f)
+                << size.Height << ": " << ship.x << ", " << ship.y;
         }
     }
 }
