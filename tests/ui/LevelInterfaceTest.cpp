@@ -83,8 +83,8 @@ TEST_F(LevelInterfaceTest, EveryWayOfClosingTheMenuResumesTheGameOnce) {
 
 TEST_F(LevelInterfaceTest, LeavingThroughTheMenuAsksFirstAndLeavesNothingPaused) {
     for (const auto& [button, scene] : {std::pair{"ToLobby", "lobby"}, {"Exit", "main"}}) {
-        // During the fly-in, and with the ship dead, as the worst moments to leave at.
         EnterEmptyLevel();
+        // The worst moment to leave at: the ship is dead, and the defeat is on its way.
         PlayerShip()->Hit(1e6f);
         Tap("Pause");
         Tap(button);
@@ -115,6 +115,7 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
         EXPECT_TRUE(Reads("100 %"));
         EXPECT_EQ(World::FindComponents<ComponentTotalCellView>().size(), 10);
         EXPECT_EQ(Reads("New blueprints"), isFirstTime);
+        EXPECT_EQ(Reads("Pulse Cannon"), isFirstTime);
         SaveData::Instance().ClearNewBlueprints();
     }
 }

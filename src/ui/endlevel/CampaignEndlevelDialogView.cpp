@@ -63,7 +63,7 @@ void CampaignEndlevelDialogView::ShowNewBlueprints() const {
         const auto card = Instantiate(*_blueprintSample, _blueprintSample->Parent());
         card->SetActive(true);
         card->FindChild("Icon")->Get<Picture>()->SetSpriteName(item->NameKey());
-        card->GetInChildren<Label>()->SetKey(item->NameKey());
+        card->GetInChildren<Label>()->SetKey(item->NameKey() + "Title");
     }
 }
 
