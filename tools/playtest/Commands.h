@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "core/settings/GameDifficulty.h"
 #include "playtest/Driver.h"
+#include "playtest/Flight.h"
 
 // The tool's commands. Each gets a game with no scene loaded, and returns the words that sum its run up, or throws.
 namespace Playtest {
+
+/// For the commands that play levels.
+struct PlayOptions {
+    Korvane::GameDifficulty Difficulty = Korvane::GameDifficulty::Normal;
+    PictureOptions Pictures;
+};
 
 /// Loads the scene and runs its first frame.
 void StartGame(Driver& driver, const std::string& scene);
@@ -15,5 +23,8 @@ std::string ScriptCommand(Driver& driver, const std::string& file, const std::st
 
 /// Loads all content, and logs an error for each fault in it.
 std::string ContentCommand();
+
+/// One level on autopilot, in the ship that suits its place in the campaign, or that of level number `outfit`.
+std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit, const PlayOptions& options);
 
 }  // namespace Playtest

@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Sight.h"
+#include "playtest/autopilot/Autopilot.h"
 
 namespace Playtest {
 
@@ -24,10 +25,18 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds / Driv
 
 }  // namespace
 
+Driver::Driver(Runtime& game) : _game(game) {}
+
+Driver::~Driver() = default;
+
+void Driver::SetAutopilot(bool on) {
+    if (on != (_autopilot != nullptr)) _autopilot = on ? std::make_unique<Autopilot>() : nullptr;
+}
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames && !Application::IsQuitting(); ++i) {
-        BeforeFrame.Dispatch();
-        _game.Frame(FrameSeconds);
+        if (_autopilot) _autopilot->Act(FrameSeconds);
+        RunFrame ? RunFrame(_game) : _game.Frame(FrameSeconds);
     }
 }
 

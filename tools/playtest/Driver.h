@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/scene/Signal.h"
 
 namespace Playtest {
+
+class Autopilot;
 
 /// The run cannot do what it was asked to.
 class Failure : public std::runtime_error {
@@ -26,10 +29,14 @@ public:
     static constexpr float FrameSeconds = 1.f / 60;
     static constexpr float Patience = 600;
 
-    explicit Driver(Engine::Runtime& game) : _game(game) {}
+    explicit Driver(Engine::Runtime& game);
+    ~Driver();
 
-    /// Sent before each frame, for whoever else has a hand on the controls.
-    Engine::Signal<> BeforeFrame;
+    /// Runs each frame in place of the plain one, for whoever wants to draw or time it.
+    std::function<void(Engine::Runtime&)> RunFrame;
+
+    /// While it is on, it flies whatever ship there is to fly, with fingers of its own.
+    void SetAutopilot(bool on);
 
     /// Runs frames. Nothing runs any more once the game has quit.
     void Step(int frames = 1);
@@ -69,6 +76,7 @@ private:
     void PlugInPad();
 
     Engine::Runtime& _game;
+    std::unique_ptr<Autopilot> _autopilot;
 };
 
 }  // namespace Playtest

@@ -95,6 +95,11 @@ void Axis(Driver& driver, Rest rest) {
     driver.HoldAxis(name, value);
 }
 
+void SwitchAutopilot(Driver& driver, Rest rest) {
+    if (rest != "on" && rest != "off") throw Failure("expected on or off");
+    driver.SetAutopilot(rest == "on");
+}
+
 const std::map<std::string_view, void (*)(Driver&, Rest)> Lines = {
     {"wait", Wait},
     {"await-scene", [](Driver& driver, Rest name) { driver.AwaitScene(name); }},
@@ -112,6 +117,7 @@ const std::map<std::string_view, void (*)(Driver&, Rest)> Lines = {
     {"pad", Pad},
     {"axis", Axis},
     {"level", [](Driver& driver, Rest name) { StartLevel(driver, NonEmpty(name)); }},
+    {"autopilot", SwitchAutopilot},
     {"shot", [](Driver&, Rest file) { Graphics::Capture().WritePng(OutputFile(file)); }},
     {"dump", [](Driver&, Rest file) { Files::WriteAtomically(OutputFile(file), DumpScene()); }},
 };

@@ -23,6 +23,10 @@ struct Flags {
 
     std::string Script;
     std::string FirstScene = Korvane::FirstScene;
+
+    PlayOptions Play;
+    std::string Level;
+    std::optional<int> Outfit;
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
@@ -36,6 +40,18 @@ void AddGameOptions(CLI::App& app, Flags& flags) {
         ->check(CLI::ExistingDirectory);
 }
 
+void AddPlayOptions(CLI::App& command, PlayOptions& options) {
+    using enum Korvane::GameDifficulty;
+    const std::map<std::string, Korvane::GameDifficulty> names{{"Easy", Easy}, {"Normal", Normal}, {"Hard", Hard}};
+    command.add_option("--difficulty", options.Difficulty, "Easy, Normal (the default) or Hard")
+        ->transform(CLI::CheckedTransformer(names, CLI::ignore_case).description(""))
+        ->type_name("D");
+    command.add_option("--shots", options.Pictures.Folder, "Write pictures and contact sheets there")->type_name("DIR");
+    command.add_option("--every", options.Pictures.Interval, "Game seconds between pictures (default: 15)")
+        ->type_name("S")
+        ->check(CLI::PositiveNumber);
+}
+
 std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
     std::map<const CLI::App*, Command> commands;
 
@@ -46,6 +62,12 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
 
     CLI::App* content = app.add_subcommand("content", "Load all content and report what is broken or unused");
     commands[content] = [](Driver&) { return ContentCommand(); };
+
+    CLI::App* fly = app.add_subcommand("fly", "Play one level on autopilot, in a ship that suits it");
+    fly->add_option("LEVEL", flags.Level, "The level's scene")->required();
+    fly->add_option("--outfit", flags.Outfit, "Use the ship that suits level N instead")->type_name("N");
+    AddPlayOptions(*fly, flags.Play);
+    commands[fly] = [&](Driver& driver) { return FlyCommand(driver, flags.Level, flags.Outfit, flags.Play); };
 
     return commands;
 }
