@@ -33,7 +33,8 @@ float FirepowerOf(const Ship& ship) {
     float total = 0;
     for (const auto& gun : ship.Guns) {
         if (!gun || !gun->IsActiveAndEnabled() || gun->SystemType() > ShipSystemsType::PlasmaGun) continue;
-        for (const ProjectileData& entry : gun->Projectiles) total += Share(entry.Damage * entry.Amount, gun->ShootDelay);
+        for (const ProjectileData& entry : gun->Projectiles)
+            total += Share(entry.Damage * entry.Amount, gun->ShootDelay);
     }
     return total;
 }
@@ -82,11 +83,11 @@ private:
 }  // namespace
 
 std::string FlightReport::Summary() const {
-    return fmt::format("{}: {}, {:.0f} s, {:.0f}% killed, {} stars, {} materia, {} components, lost {:.0f} of {:.0f} "
-                       "health, firepower {:.0f}{}",
-                       Scene, IsVictory ? "victory" : "defeat", Seconds, KillPercentage, Stars, Materia, Components,
-                       Sum(HealthLost), MaxHealth, Firepower,
-                       BossSeconds > 0 ? fmt::format(", boss {:.0f} s", BossSeconds) : "");
+    return fmt::format(
+        "{}: {}, {:.0f} s, {:.0f}% killed, {} stars, {} materia, {} components, lost {:.0f} of {:.0f} "
+        "health, firepower {:.0f}{}",
+        Scene, IsVictory ? "victory" : "defeat", Seconds, KillPercentage, Stars, Materia, Components, Sum(HealthLost),
+        MaxHealth, Firepower, BossSeconds > 0 ? fmt::format(", boss {:.0f} s", BossSeconds) : "");
 }
 
 FlightReport FlyToTheEnd(Driver& driver, const PictureOptions& pictures, const std::string& title) {

@@ -10,7 +10,8 @@ namespace Playtest {
 
 using namespace Korvane;
 
-std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit, const PlayOptions& options) {
+std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit,
+                       const PlayOptions& options) {
     EnterModeOf(level);
     driver.Step();
     UserSettings::Instance().Difficulty = options.Difficulty;

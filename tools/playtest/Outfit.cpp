@@ -21,11 +21,16 @@ struct Purchases {
 };
 
 const std::vector<Purchases> UsualPurchases = {
-    {ShipSystemsType::MainWeapon, {3, 7, 11, 16}},    {ShipSystemsType::Rockets, {5, 9, 13, 18}},
-    {ShipSystemsType::PlasmaGun, {10, 14, 17, 20}},   {ShipSystemsType::Armor, {4, 8, 12, 17}},
-    {ShipSystemsType::Resurrection, {15}},            {ShipSystemsType::Lighting, {9, 16}},
-    {ShipSystemsType::Ray, {12}},                     {ShipSystemsType::EnergyBomb, {14}},
-    {ShipSystemsType::Mines, {19}},                   {ShipSystemsType::EnergyShield, {10, 18}},
+    {ShipSystemsType::MainWeapon, {3, 7, 11, 16}},
+    {ShipSystemsType::Rockets, {5, 9, 13, 18}},
+    {ShipSystemsType::PlasmaGun, {10, 14, 17, 20}},
+    {ShipSystemsType::Armor, {4, 8, 12, 17}},
+    {ShipSystemsType::Resurrection, {15}},
+    {ShipSystemsType::Lighting, {9, 16}},
+    {ShipSystemsType::Ray, {12}},
+    {ShipSystemsType::EnergyBomb, {14}},
+    {ShipSystemsType::Mines, {19}},
+    {ShipSystemsType::EnergyShield, {10, 18}},
 };
 
 /// It takes about this many levels to gather the components for a new blueprint.
@@ -43,7 +48,8 @@ void OutfitFor(int levelNumber) {
     for (int level = 0; level <= levelNumber - LevelsToBuild; ++level) {
         for (const Blueprint* blueprint : BlueprintsDatabase::Instance().GetByUnlockLevel(level)) {
             const EquipmentPtr item = Items::Instance().GetById(blueprint->ItemId);
-            if (item && levelNumber > LevelsToBuild) save.GetPlayerData(0).Equipped.at(item->Slot().SlotIndex) = item->Id();
+            if (item && levelNumber > LevelsToBuild)
+                save.GetPlayerData(0).Equipped.at(item->Slot().SlotIndex) = item->Id();
         }
     }
 }

@@ -33,7 +33,8 @@ constexpr float CrowdWorthAWeapon = 6;
 Ref<Ship> ShipToFly() {
     const auto level = GameController::Existing();
     const auto ship = level && !level->HasLevelEnded() ? level->GetLocalPlayerShip() : nullptr;
-    if (!ship || !ship->IsActiveAndEnabled() || ship->IsLocked() || !ship->Controller()->InputAvaialable) return nullptr;
+    if (!ship || !ship->IsActiveAndEnabled() || ship->IsLocked() || !ship->Controller()->InputAvaialable)
+        return nullptr;
     return GameManager::Instance()->IsPausedInGameMenu() || IsSceneCovered() ? nullptr : ship;
 }
 
@@ -49,8 +50,9 @@ void Autopilot::Act(float seconds) {
 
     // The game measures the grip when the finger first moves.
     if (_framesHeld == 0) {
-        _course.Goal = _lead = ship->Object().Position();
-        _grip = _lead - camera->ScreenToWorld(*_finger);
+        _course = {ship->Object().Position()};
+        _hand = {_course.Goal};
+        _grip = _hand.Position - camera->ScreenToWorld(*_finger);
     } else if (_framesHeld % FramesPerGlance == 0) {
         Think(*ship, camera->View());
     }
@@ -79,7 +81,7 @@ void Autopilot::LetGo() {
 }
 
 void Autopilot::Think(const Ship& ship, const Rect& view) {
-    _glances.push_back(_eyes.Look(view));
+    _glances.push_back(_eyes.Look(view, ship.Object().Position()));
     if (_glances.size() <= GlancesBehind) return;
     const Glance seen = _glances.front().CarriedOnTo(Time::Now());
     _glances.pop_front();
@@ -87,17 +89,17 @@ void Autopilot::Think(const Ship& ship, const Rect& view) {
     // The finger has to stay on the screen too.
     const Rect room = view.Grown(-EdgeMargin).Intersection({view.Min + _grip, view.Max + _grip});
     const Vec2 position = ship.Object().Position();
-    _course = ChooseCourse(seen, position, _course.Goal, room);
+    _course = ChooseCourse(seen, {position, _hand.Velocity}, _course.Goal, room);
     // A rock may have held the ship back.
-    _lead = position + ClampLength(_lead - position, 1.5f);
+    _hand.Position = position + ClampLength(_hand.Position - position, 1.5f);
     if (seen.Time >= _nextWeaponTime) UseSuperWeapons(seen, ship);
 }
 
 void Autopilot::Drag(const Camera& camera, float seconds) {
-    _lead += ClampLength(_course.Goal - _lead, HandSpeed * seconds);
+    _hand.MoveTowards(_course.Goal, seconds);
     // A finger is never quite still, and the ship is only steered while it moves.
     const Vec2 tremor{_framesHeld % 2 == 0 ? 0.05f : -0.05f, 0};
-    _finger = camera.WorldToScreen(_lead - _grip) + tremor;
+    _finger = camera.WorldToScreen(_hand.Position - _grip) + tremor;
     Touch(TouchEvent::Kind::Move, SteeringFinger, *_finger);
 }
 

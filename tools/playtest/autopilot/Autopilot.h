@@ -43,9 +43,9 @@ private:
 
     /// On the screen, while it is down.
     std::optional<Vec2> _finger;
-    /// From the finger to the ship, and where the finger is leading the ship, both on the battlefield.
+    /// From the finger to the ship, on the battlefield.
     Vec2 _grip{0, 0};
-    Vec2 _lead{0, 0};
+    Hand _hand;
     int _framesHeld = 0;
     float _nextWeaponTime = 0;
 };

@@ -13,6 +13,7 @@ constexpr float ShipRadius = 1.05f;
 constexpr float ShotSpeed = 34;
 /// A course is judged in stretches of time that end at these moments.
 constexpr std::array Moments{0.12f, 0.3f, 0.55f, 0.85f, 1.2f};
+constexpr int StepsPerStretch = 6;
 constexpr std::array Strides{0.7f, 1.5f, 2.6f, 4.f, 6.f, 9.f};
 constexpr int Bearings = 16;
 constexpr float LongestStride = Strides.back();
@@ -47,25 +48,27 @@ float Gap(const Hazard& hazard, Vec2 from, Vec2 to, float begin, float end) {
 
 class Judge {
 public:
-    Judge(const Glance& seen, Vec2 ship, const Rect& room) : _seen(seen), _ship(ship), _room(room) {
+    Judge(const Glance& seen, const Hand& hand, const Rect& room)
+        : _seen(seen), _hand(hand), _ship(hand.Position), _room(room) {
         float begin = 0;
         for (std::size_t i = 0; i < Moments.size(); begin = Moments[i++]) {
-            const float reach = std::min(LongestStride, HandSpeed * Moments[i]) + Berth(Moments[i]);
+            const float reach = std::min(LongestStride, Hand::TopSpeed * Moments[i]) + Berth(Moments[i]);
             for (const Hazard& hazard : seen.Hazards) {
                 const bool hurtsByThen = hazard.Delay <= Moments[i];
-                if (hurtsByThen && Gap(hazard, ship, ship, begin, Moments[i]) < reach) _near[i].push_back(hazard);
+                if (hurtsByThen && Gap(hazard, _ship, _ship, begin, Moments[i]) < reach) _near[i].push_back(hazard);
             }
         }
     }
 
     float Danger(Vec2 goal) const {
-        const auto placeAt = [&](float time) { return _ship + ClampLength(goal - _ship, HandSpeed * time); };
+        Hand hand = _hand;
         float danger = 0;
         float begin = 0;
         for (std::size_t i = 0; i < Moments.size(); begin = Moments[i++]) {
             const float end = Moments[i];
-            const Vec2 from = placeAt(begin);
-            const Vec2 to = placeAt(end);
+            const Vec2 from = hand.Position;
+            for (int step = 0; step < StepsPerStretch; ++step) hand.MoveTowards(goal, (end - begin) / StepsPerStretch);
+            const Vec2 to = hand.Position;
             // What is further off in time can still be dodged, or shot.
             const float urgency = Bell(begin, 0.35f);
             for (const Hazard& hazard : _near[i]) {
@@ -90,7 +93,7 @@ private:
     static float Berth(float time) { return 0.55f + 0.7f * time; }
 
     float Aim(Vec2 goal) const {
-        const float arrival = Distance(goal, _ship) / HandSpeed;
+        const float arrival = Distance(goal, _ship) / Hand::TopSpeed;
         float best = 0;
         float all = 0;
         for (const Mark& target : _seen.Targets) {
@@ -109,7 +112,7 @@ private:
     }
 
     float Gain(Vec2 goal) const {
-        const float arrival = Distance(goal, _ship) / HandSpeed;
+        const float arrival = Distance(goal, _ship) / Hand::TopSpeed;
         float best = 0;
         float all = 0;
         for (const Mark& pickup : _seen.Pickups) {
@@ -122,6 +125,7 @@ private:
     }
 
     const Glance& _seen;
+    Hand _hand;
     Vec2 _ship;
     Rect _room;
     /// For each stretch of time, the hazards that the ship could meet in it.
@@ -130,8 +134,9 @@ private:
 
 }  // namespace
 
-Course ChooseCourse(const Glance& seen, Vec2 ship, Vec2 previous, const Rect& room) {
+Course ChooseCourse(const Glance& seen, const Hand& ship, Vec2 previous, const Rect& room) {
     const Judge judge(seen, ship, room);
+    const Vec2 here = ship.Position;
     Course best;
     float bestScore = std::numeric_limits<float>::lowest();
     const auto consider = [&](Vec2 place, float reluctance) {
@@ -144,10 +149,11 @@ Course ChooseCourse(const Glance& seen, Vec2 ship, Vec2 previous, const Rect& ro
         best = {goal, danger};
     };
 
-    consider(ship + ClampLength(previous - ship, LongestStride), 0);
-    consider(ship, ChangeOfMindWeight);
+    consider(here + ClampLength(previous - here, LongestStride), 0);
+    consider(here, ChangeOfMindWeight);
     for (const float stride : Strides) {
-        for (int i = 0; i < Bearings; ++i) consider(ship + Rotated({stride, 0}, 360.f * i / Bearings), ChangeOfMindWeight);
+        for (int i = 0; i < Bearings; ++i)
+            consider(here + Rotated({stride, 0}, 360.f * i / Bearings), ChangeOfMindWeight);
     }
     return best;
 }

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "playtest/autopilot/Eyes.h"
+#include "playtest/autopilot/Hand.h"
 
 namespace Playtest {
-
-/// The fastest that the finger drags the ship, in units a second: across the screen in just under a second.
-inline constexpr float HandSpeed = 24;
 
 /// Fly straight to `Goal` and stay there.
 struct Course {
@@ -16,6 +14,6 @@ struct Course {
 
 /// Weighs the places within reach: safe on the way and once there first, then under a target or on a pickup.
 /// `room` is where the ship can be, and `previous` the last goal, which is kept unless another is clearly better.
-Course ChooseCourse(const Glance& seen, Vec2 ship, Vec2 previous, const Engine::Rect& room);
+Course ChooseCourse(const Glance& seen, const Hand& ship, Vec2 previous, const Engine::Rect& room);
 
 }  // namespace Playtest

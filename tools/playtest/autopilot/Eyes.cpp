@@ -15,6 +15,11 @@ using namespace Korvane;
 
 namespace {
 
+constexpr std::size_t ShotsFollowed = 5;
+/// The most by which a course is misjudged, in degrees, and a speed, as a share.
+constexpr float CourseError = 7;
+constexpr float SpeedError = 0.15f;
+
 constexpr float RamHarm = 2.5f;
 constexpr float BeamHarm = 3;
 constexpr float BeamRadius = 0.6f;
@@ -62,6 +67,42 @@ bool StrikesAtOnce(const ProjectileData& entry) {
            entry.Prefab->Root().Get<FirstHitTranslateOnSpawn>();
 }
 
+/// The same thing is always misjudged in the same way.
+Vec2 Misjudged(Vec2 velocity, const SceneObject& object) {
+    const auto error = [&](float salt) { return std::sin(static_cast<float>(object.Id() % 10007) * salt); };
+    return Rotated(velocity, CourseError * error(12.9f)) * (1 + SpeedError * error(78.2f));
+}
+
+bool IsOn(const SceneObject& object, std::string_view layer) { return object.Layer() == Layers::Named(layer); }
+
+void NoteOutline(const Collider& collider, Vec2 velocity, Glance& glance, std::vector<Hazard>& shots) {
+    const SceneObject& object = collider.Object();
+    const PlacedShape shape = collider.Placed();
+    const auto mark = [&](float worth) {
+        return Mark{shape.Bounds.Center(), velocity, MeanRadius(shape.Bounds), worth};
+    };
+
+    if (IsOn(object, "Pickup")) return glance.Pickups.push_back(mark(object.Get<LootComponent>() ? 3 : 1));
+    if (IsOn(object, "EnemyProjectile") || IsOn(object, "EnemyMissile")) {
+        const bool isSmall = Length(shape.Bounds.Size()) < SmallOutline;
+        return AddOutline(shape, Misjudged(velocity, object), isSmall ? 1 : BeamHarm, isSmall ? shots : glance.Hazards);
+    }
+    AddOutline(shape, Misjudged(velocity, object), RamHarm, glance.Hazards);
+
+    // What is immune does not flash when it is hit, and a player soon stops trying.
+    const auto element = object.Get<PlayableElement>();
+    if (!element || element->ImmuneToDamage || element->IsIngoreDamage(Layers::Named("ShipProjectile"))) return;
+    glance.Targets.push_back(mark(IsOn(object, "Asteroid") ? 0.3f : 1));
+}
+
+/// Keeps those that are about to be nearest.
+void KeepMostPressing(std::vector<Hazard>& shots, Vec2 focus) {
+    if (shots.size() <= ShotsFollowed) return;
+    const auto distanceSoon = [&](const Hazard& shot) { return Distance(shot.From + shot.Velocity * 0.4f, focus); };
+    std::ranges::partial_sort(shots, shots.begin() + ShotsFollowed, {}, distanceSoon);
+    shots.resize(ShotsFollowed);
+}
+
 }  // namespace
 
 Glance Glance::CarriedOnTo(float time) const {
@@ -78,17 +119,20 @@ Glance Glance::CarriedOnTo(float time) const {
     return later;
 }
 
-Glance Eyes::Look(const Rect& view) {
+Glance Eyes::Look(const Rect& view, Vec2 focus) {
     _before = std::exchange(_now, {});
     Glance glance;
     glance.Time = Time::Now();
 
+    std::vector<Hazard> shots;
     const LayerMask ofInterest = Layers::Mask({"Enemy", "EnemyProjectile", "EnemyMissile", "Asteroid", "Pickup"});
     for (const Collider* collider : PhysicsWorld::Current().Colliders()) {
         const SceneObject& object = collider->Object();
         if (!ofInterest.Contains(object.Layer()) || !collider->Bounds().Overlaps(view)) continue;
-        NoteOutline(*collider, Follow({object.Id(), false}, object.DrawMatrix().Origin, glance.Time), glance);
+        NoteOutline(*collider, Follow({object.Id(), false}, object.DrawMatrix().Origin, glance.Time), glance, shots);
     }
+    KeepMostPressing(shots, focus);
+    glance.Hazards.insert(glance.Hazards.end(), shots.begin(), shots.end());
     for (const auto& charger : World::FindComponents<Charger>()) NoteLinesOfFire(*charger, view, glance);
     return glance;
 }
@@ -99,28 +143,6 @@ Vec2 Eyes::Follow(Memories::key_type thing, Vec2 position, float time) {
     if (known == _before.end() || known->second.Time >= time) return {0, 0};
     const Vec2 velocity = (position - known->second.Position) / (time - known->second.Time);
     return Length(velocity) < FastestFollowed ? velocity : Vec2{0, 0};
-}
-
-void Eyes::NoteOutline(const Collider& collider, Vec2 velocity, Glance& glance) const {
-    const SceneObject& object = collider.Object();
-    const PlacedShape shape = collider.Placed();
-    Mark mark{shape.Bounds.Center(), velocity, MeanRadius(shape.Bounds)};
-    const auto isOn = [&](std::string_view layer) { return object.Layer() == Layers::Named(layer); };
-
-    if (isOn("Pickup")) {
-        mark.Worth = object.Get<LootComponent>() ? 3 : 1;
-        glance.Pickups.push_back(mark);
-        return;
-    }
-    const bool isShot = isOn("EnemyProjectile") || isOn("EnemyMissile");
-    AddOutline(shape, velocity, isShot ? 1 : RamHarm, glance.Hazards);
-
-    // What is immune does not flash when it is hit, and a player soon stops trying.
-    const auto element = object.Get<PlayableElement>();
-    if (isShot || !element || element->ImmuneToDamage || element->IsKilled) return;
-    if (element->IsIngoreDamage(Layers::Named("ShipProjectile"))) return;
-    mark.Worth = isOn("Asteroid") ? 0.3f : 1;
-    glance.Targets.push_back(mark);
 }
 
 void Eyes::NoteLinesOfFire(const Charger& charger, const Rect& view, Glance& glance) {

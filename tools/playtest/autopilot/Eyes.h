@@ -50,10 +50,12 @@ struct Glance {
     Glance CarriedOnTo(float time) const;
 };
 
-/// Sees what is on the screen and nothing else. Speeds are judged from one look to the next, never asked of the game.
+/// Sees what is on the screen and nothing else. Speeds are judged from one look to the next, never asked of the game,
+/// and as with a person's eyes the judgement is a little off and only so many shots are followed at once.
 class Eyes {
 public:
-    Glance Look(const Engine::Rect& view);
+    /// `focus` is where the attention is: on the ship.
+    Glance Look(const Engine::Rect& view, Vec2 focus);
 
 private:
     struct Memory {
@@ -62,10 +64,9 @@ private:
         /// Of a gun: until when its beam may be burning.
         float BurnsUntil = 0;
     };
-    /// By object and layer of meaning: an object's outline, or its muzzle.
+    /// By object, and by whether it is that object's muzzle rather than its outline.
     using Memories = std::map<std::pair<std::uint64_t, bool>, Memory>;
 
-    void NoteOutline(const Engine::Collider& collider, Vec2 velocity, Glance& glance) const;
     void NoteLinesOfFire(const Korvane::Charger& charger, const Engine::Rect& view, Glance& glance);
     Vec2 Follow(Memories::key_type thing, Vec2 position, float time);
 
