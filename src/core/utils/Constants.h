@@ -10,12 +10,14 @@ inline constexpr const char* ShipUiController = "ShipUIContainer";
 inline constexpr const char* BlueprintComponent = "BlueprintComponent";
 
 inline constexpr const char* IntroSceneName = "intro";
+inline constexpr const char* LoadingSceneName = "LoadingScreen";
 inline constexpr const char* MainSceneName = "main";
 inline constexpr const char* LobbySceneName = "lobby";
 inline constexpr const char* ArenaLobbySceneName = "ArenaHangar";
 inline constexpr const char* ArenaSceneName = "Arena";
 inline constexpr const char* VideoSceneName = "Video";
 inline constexpr const char* TutorialSceneName = "Level 0";
+inline constexpr const char* FirstGameLevelName = "Level 1";
 inline constexpr const char* LastGameLevelName = "Level 20";
 
 inline constexpr const char* CampaignModeAlias = "Campaign";

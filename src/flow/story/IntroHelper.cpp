@@ -1,0 +1,29 @@
+#include "flow/story/IntroHelper.h"
+
+#include "core/utils/Constants.h"
+#include "engine/scene/Scenes.h"
+#include "engine/video/VideoPlayer.h"
+#include "ui/loading/LoadingScreen.h"
+
+namespace Korvane {
+
+void IntroHelper::Describe(Fields<IntroHelper>& fields) {
+    fields.Handler("OnIntroFinished", &IntroHelper::OnIntroFinished);
+}
+
+void IntroHelper::OnCreate() {
+    const auto player = Object().Get<VideoPlayer>();
+    CallAfter(player->Length(), "OnIntroFinished");
+    player->Play();
+}
+
+// The routine ends with this scene, so it is the main menu that takes the loading screen down.
+Routine IntroHelper::OpenMainMenu() {
+    Scenes::Load(Constants::LoadingSceneName, LoadMode::Additive);
+    co_await NextFrame();
+    LoadingScreen::Instance()->ShowImmidiate();
+    co_await Seconds(1);
+    Scenes::LoadAsync(Constants::MainSceneName);
+}
+
+}  // namespace Korvane
