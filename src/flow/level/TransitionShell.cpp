@@ -1,3 +1,5 @@
+#include "engine/scene/Scenes.h"
+#include "ui/lobby/StoryNotificationView.h"
 #include "flow/level/TransitionShell.h"
 
 #include "combat/ship/Ship.h"
@@ -50,6 +52,7 @@ Routine TransitionShell::MoveShipsOnStartGame() {
     ActivateAllShips();
     GameManager::Instance()->SetIsShipMovedOnStart(false);
     GameController::Instance()->SetScrollTimeScale(1, 2);
+    StoryNotificationView::TryShow(Scenes::ActiveName(), false);
     Instantiate(_effectOnStartLevel, ship);
     Object().Destroy();
 }
