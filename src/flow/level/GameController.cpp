@@ -23,6 +23,7 @@
 #include "flow/results/MateriaCollector.h"
 #include "flow/stage/ScrollableController.h"
 #include "flow/stage/ScrollingUVs.h"
+#include "flow/tutorial/TutorialController.h"
 #include "ui/hud/MateriaCounterView.h"
 #include "ui/hud/ShipUIController.h"
 #include "ui/loading/LoadingScreen.h"
@@ -106,7 +107,11 @@ void GameController::RegisterPlayer(Ref<Ship> ship) {
     _shipUiController->SetActive(true);
     _shipUiController->Get<ShipUIController>()->SetShip(ship, ShipUIController::Single);
 
-    if (!Utils::IsTutorial()) SceneController::Instance()->StationStartGame(GetShips());
+    if (Utils::IsTutorial()) {
+        TutorialController::Instance()->Initialize(GetShips());
+    } else {
+        SceneController::Instance()->StationStartGame(GetShips());
+    }
     StartRoutine(GiveCameraItsTarget());
     if (const auto screen = LoadingScreen::Instance()) screen->Hide();
 }
