@@ -26,6 +26,11 @@ void RegisterShipTypes(Engine::TypeRegistry& types);
 void RegisterEquipmentTypes(Engine::TypeRegistry& types);
 void RegisterShipSystemTypes(Engine::TypeRegistry& types);
 void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
+void RegisterStoryTypes(Engine::TypeRegistry& types);
+void RegisterMapTypes(Engine::TypeRegistry& types);
+void RegisterTutorialTypes(Engine::TypeRegistry& types);
+void RegisterMenuTypes(Engine::TypeRegistry& types);
+void RegisterLobbyTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
@@ -50,6 +55,11 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterEquipmentTypes(types);
     RegisterShipSystemTypes(types);
     RegisterUiWidgetTypes(types);
+    RegisterStoryTypes(types);
+    RegisterMapTypes(types);
+    RegisterTutorialTypes(types);
+    RegisterMenuTypes(types);
+    RegisterLobbyTypes(types);
 }
 
 }  // namespace Korvane
