@@ -26,10 +26,16 @@ void StartLevel(Driver& driver, const std::string& level) {
     if (!Scenes::Exists(level)) throw Failure("there is no such level");
     const auto previous = GameController::Existing();
     if (previous) previous->CleanUp();
+    if (Scenes::ActiveName() == Constants::IntroSceneName) driver.AwaitScene(Constants::MainSceneName);
     EnterModeOf(level);
 
     const auto game = GameManager::Instance();
     game->SetIsPausedInGameMenu(false);
+    if (game->IsCampaignMode()) {
+        game->RunSingle();
+        driver.Await([&] { return !previous; }, "the level to be left", 30);
+        driver.AwaitScene(Constants::LobbySceneName);
+    }
     game->PlayScene = level;
     game->Play();
     driver.Await([&] { return !previous && GameController::Existing(); }, "the level to load", 30);
