@@ -1,6 +1,6 @@
+#include "flow/level/TransitionShell.h"
 #include "engine/scene/Scenes.h"
 #include "ui/lobby/StoryNotificationView.h"
-#include "flow/level/TransitionShell.h"
 
 #include "combat/ship/Ship.h"
 #include "combat/ship/ShipController.h"

@@ -156,7 +156,8 @@ void MissionsManager::OnMissionClick(Ref<MissionPoint> point) {
     _selectedMissionName = point->SceneName();
     SelectMission(point, Description::Faded);
     // Under a finger or the mouse the map holds still, or the second half of a double click would miss.
-    if (Interface::Scheme() == ControlScheme::Controller) Object().GetInParents<ScrollView>()->CenterOn(point->Object());
+    if (Interface::Scheme() == ControlScheme::Controller)
+        Object().GetInParents<ScrollView>()->CenterOn(point->Object());
 }
 
 void MissionsManager::SelectMission(Ref<MissionPoint> point, Description description) {

@@ -89,7 +89,9 @@ void MissionsManager::MoveCursor(SceneObject& cursor, Tween& flow, Ref<MissionPo
     flow.GoTo(CursorAnimDelay + 2 * _cursorScaleDuration);
 }
 
-void MissionsManager::SetMissionCursor(Ref<MissionPoint> point) { MoveCursor(*MissionCursor, *_cursorTweenFlow, point); }
+void MissionsManager::SetMissionCursor(Ref<MissionPoint> point) {
+    MoveCursor(*MissionCursor, *_cursorTweenFlow, point);
+}
 
 void MissionsManager::SetMissionCursorHover(Ref<MissionPoint> point) {
     MoveCursor(*MissionCursorHover, *_cursorTweenFlowHover, point);

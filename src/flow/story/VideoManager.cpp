@@ -22,7 +22,8 @@
 template <>
 struct Engine::JsonCodec<Engine::Color> {
     static void Read(const JsonReader& json, Color& color) {
-        for (const auto& [name, channel] : {std::pair{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}) {
+        for (const auto& [name, channel] :
+             {std::pair{"r", &color.r}, {"g", &color.g}, {"b", &color.b}, {"a", &color.a}}) {
             if (const auto member = json.Member(name)) *channel = member->Float();
         }
     }
@@ -98,7 +99,8 @@ void VideoManager::LoadMovie() {
 void VideoManager::ScheduleSubtitles(const MovieData& movie) {
     for (const auto& subtitle : JsonDotNetConverter::To<std::vector<SubtitleData>>(movie.Subtitles->Text())) {
         const std::string key = fmt::format("Subtitles{}{}", movie.Id, subtitle.Index);
-        TimerManager::CreateAndStart({this, [this, key, subtitle] { ShowSubtitle(key, subtitle.Color); }}, subtitle.Start);
+        TimerManager::CreateAndStart({this, [this, key, subtitle] { ShowSubtitle(key, subtitle.Color); }},
+                                     subtitle.Start);
         TimerManager::CreateAndStart({this, &VideoManager::HideSubtitles}, subtitle.End);
     }
 }
