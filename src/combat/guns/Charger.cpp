@@ -8,6 +8,7 @@ namespace Korvane {
 void Charger::Describe(Fields<Charger>& fields) {
     fields.Add("ChargeDuration", &Charger::ChargeDuration);
     fields.Add("ActiveDuration", &Charger::ActiveDuration);
+    fields.Add("OnCharge", &Charger::OnCharge);
 }
 
 void Charger::Reset() {
@@ -20,6 +21,7 @@ void Charger::Reset() {
 void Charger::Charge(Callback<> onFinish) {
     _onChargeFinish = std::move(onFinish);
     Timer->Restart();
+    OnCharge();
 }
 
 void Charger::OnCharged() {

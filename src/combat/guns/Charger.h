@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "core/timers/DummyTimer.h"
+#include "engine/content/Handlers.h"
 #include "engine/math/Curve.h"
 
 namespace Engine {
@@ -25,6 +26,8 @@ public:
     float ChargeDuration = 0.1f;
     /// How long the full charge goes on showing after the launch.
     float ActiveDuration = 0;
+    /// Called as each charge begins: for its sound and its particles.
+    Handlers OnCharge;
     TimerPtr Timer;
 
 protected:

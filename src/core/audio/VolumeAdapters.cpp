@@ -8,9 +8,14 @@ namespace Korvane {
 // begin at full volume, even with the setting at 0.
 void VolumeAdapterBase::Follow(Signal<float>& onChanged, float setting) {
     _source = Object().Get<AudioSource>();
-    _initialVolume = _source->Volume;
+    _initialVolume = Volume();
     onChanged.AddListener(this, &VolumeAdapterBase::Apply);
     Apply(setting);
+}
+
+float& VolumeAdapterBase::Volume() const {
+    const auto fader = Object().Get<SoundFader>();
+    return fader ? fader->MaxVolume : _source->Volume;
 }
 
 void SoundVolumeAdapter::OnCreate() {

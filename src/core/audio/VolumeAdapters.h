@@ -11,7 +11,9 @@ protected:
     void Follow(Signal<float>& onChanged, float setting);
 
 private:
-    void Apply(float setting) { _source->Volume = _initialVolume * setting; }
+    /// The source's own, or the most that a fader beside it gives it.
+    float& Volume() const;
+    void Apply(float setting) { Volume() = _initialVolume * setting; }
 
     Ref<AudioSource> _source;
     float _initialVolume = 1;
