@@ -1,6 +1,7 @@
 #include "combat/enemies/ShakeCameraAspect.h"
 
 #include "combat/health/PlayableElement.h"
+#include "combat/superweapons/FromBaseGun.h"
 #include "core/events/SignalProvider.h"
 
 namespace Korvane {
@@ -15,6 +16,9 @@ void ShakeCameraAspect::Describe(Fields<ShakeCameraAspect>& fields) {
 void ShakeCameraAspect::OnStart() {
     if (const auto element = Object().Get<PlayableElement>(); element && ShakeOnElementDeath) {
         element->OnKillSignal.AddListener(this, &ShakeCameraAspect::Shake);
+    }
+    if (const auto gun = Object().Get<FromBaseGun>(); gun && ShakeOnSystemProjectilesLaunch) {
+        gun->OnSpawnProjectilesSignal.AddListener(this, &ShakeCameraAspect::Shake);
     }
 }
 

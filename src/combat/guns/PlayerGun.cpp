@@ -1,5 +1,6 @@
 #include "combat/guns/PlayerGun.h"
 
+#include "combat/beams/ContinuousRailgun.h"
 #include "combat/equipment/EquipmentReactor.h"
 #include "combat/loot/LootShipSystem.h"
 #include "combat/projectiles/ProjectileBase.h"
@@ -143,6 +144,7 @@ void PlayerGun::PlayShootSound() {
 void PlayerGun::ReportLaunch(const ProjectileData& entry) const {
     if (!entry.Prefab) return;
     if (SystemType() == ShipSystemsType::Mines) Achiever().ReportPutMines(entry.Amount);
+    if (entry.Prefab->Root().Get<MegaBeam>()) Achiever().ReportMegaBeamCreated();
 }
 
 }  // namespace Korvane

@@ -4,6 +4,7 @@
 namespace Korvane::Constants {
 
 inline constexpr const char* EnemyProjectileLayerName = "EnemyProjectile";
+inline constexpr const char* EnemyMissileLayerName = "EnemyMissile";
 inline constexpr const char* PlayerProjectileLayerName = "ShipProjectile";
 inline constexpr const char* ScrollableBackgroundName = "ScrollableBackground";
 inline constexpr const char* ShipUiController = "ShipUIContainer";

@@ -63,7 +63,9 @@ bool GetChanceByPercent(float chancePercent) { return chancePercent >= std::min(
 
 int GetLayerNumber(int value) { return value > 0 ? std::bit_width(static_cast<unsigned>(value)) : 0; }
 
-bool IsEnemyProjectile(int layer) { return layer == Layers::Named(Constants::EnemyProjectileLayerName); }
+bool IsEnemyProjectile(int layer) {
+    return Layers::Mask({Constants::EnemyProjectileLayerName, Constants::EnemyMissileLayerName}).Contains(layer);
+}
 
 bool GetInputCombination(KeyCode key1, KeyCode key2) {
     return (Input::KeyDown(key1) && Input::KeyHeld(key2)) || (Input::KeyDown(key2) && Input::KeyHeld(key1));
