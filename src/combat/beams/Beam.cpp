@@ -44,7 +44,8 @@ void Beam::CastRay() {
 }
 
 std::optional<CastHit> Beam::FirstHit(const ProjectileData& entry) const {
-    return Physics::Raycast(entry.GetWorldSpawn(Object(), false), entry.GetWorldDirection(Object(), false), Physics::Unlimited, HitMask);
+    return Physics::Raycast(entry.GetWorldSpawn(Object(), false), entry.GetWorldDirection(Object(), false),
+                            Physics::Unlimited, HitMask);
 }
 
 void Lightning::Describe(Fields<Lightning>& fields) {
@@ -57,7 +58,8 @@ void Lightning::LaunchProjectiles() {
     if (Projectiles.empty()) return;
     const ProjectileData& entry = Projectiles.front();
     const auto hit = FirstHit(entry);
-    Activate(hit ? hit->Point : entry.GetWorldSpawn(Object(), false) + entry.GetWorldDirection(Object(), false) * MissedBoltLength);
+    Activate(hit ? hit->Point
+                 : entry.GetWorldSpawn(Object(), false) + entry.GetWorldDirection(Object(), false) * MissedBoltLength);
     Beam::LaunchProjectiles();
 }
 

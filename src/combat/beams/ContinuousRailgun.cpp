@@ -53,7 +53,8 @@ void ContinuousRailgun::ProcessHit(const CastHit& hit) {
 }
 
 void ContinuousRailgun::CleanCollectedHits() {
-    std::erase_if(_collectedHits, [this](const auto& hit) { return Time::Now() - hit.second > SpawnEffectOnHitThreshold; });
+    std::erase_if(_collectedHits,
+                  [this](const auto& hit) { return Time::Now() - hit.second > SpawnEffectOnHitThreshold; });
 }
 
 void ContinuousRailgun::OnAfterFrame() {
@@ -65,7 +66,9 @@ void ContinuousRailgun::OnAfterFrame() {
     if (EndSparkle && IsActive()) EndSparkle->SetLocalPosition({0, _lastHitDistance});
 }
 
-void ContinuousRailgun::UpdateScale() { TargetLineRenderer->OwnMaterial().TextureScale = {Share(_lastHitDistance, _tiling), 1}; }
+void ContinuousRailgun::UpdateScale() {
+    TargetLineRenderer->OwnMaterial().TextureScale = {Share(_lastHitDistance, _tiling), 1};
+}
 
 void MegaBeam::Describe(Fields<MegaBeam>& fields) {
     fields.Include<ContinuousRailgun>();

@@ -80,7 +80,8 @@ void ElectricBeam::OnFrame() {
     if (_hitFound && TakeSparkleTurn()) {
         _hitFound = false;
         const Vec2 size = Object().Get<BoxCollider>()->Size();
-        for (const CastHit& hit : Physics::CircleCastAll(Object().Position(), size.x, -Object().Up(), size.y, CastMask)) {
+        for (const CastHit& hit :
+             Physics::CircleCastAll(Object().Position(), size.x, -Object().Up(), size.y, CastMask)) {
             _sparklePoints.push_back(hit.Point);
         }
     }

@@ -12,7 +12,9 @@ void LineProjectileCollision2D::Describe(Fields<LineProjectileCollision2D>& fiel
     fields.Add("CenterDistortion", &LineProjectileCollision2D::CenterDistortion);
 }
 
-EffectHit LineProjectileCollision2D::CloneHit(const CastHit& hit) { return {hit.Collider->Object(), hit.Point, hit.Normal}; }
+EffectHit LineProjectileCollision2D::CloneHit(const CastHit& hit) {
+    return {hit.Collider->Object(), hit.Point, hit.Normal};
+}
 
 void LineProjectileCollision2D::OnPhysicsStep() {
     const Vec2 origin = Object().Position();
@@ -30,7 +32,8 @@ void LineProjectileCollision2D::Strike(const CastHit& hit) {
     }
     // The cast goes on while the beam is faded out, when it must throw no sparks.
     for (const auto& particles : HitParticles) {
-        if (particles->IsEmitting() != Settings->IsVisible()) Settings->IsVisible() ? particles->Play() : particles->Stop();
+        if (particles->IsEmitting() != Settings->IsVisible())
+            Settings->IsVisible() ? particles->Play() : particles->Stop();
     }
     if (!EffectOnHit) return;
     EffectOnHit->SetPosition(hit.Point - Object().Up() * Settings->ColliderRadius);
@@ -47,7 +50,9 @@ void LineProjectileCollision2D::StretchTo(Vec2 end) {
     const Vec2 origin = Object().Position();
     if (Light && CenterLight) Light->SetPosition((origin + end) / 2.f);
     for (const auto& line : Lines) {
-        const auto inItsSpace = [&](Vec2 point) { return line->WorldSpace ? point : line->Object().InverseTransformPoint(point); };
+        const auto inItsSpace = [&](Vec2 point) {
+            return line->WorldSpace ? point : line->Object().InverseTransformPoint(point);
+        };
         line->SetPoint(0, inItsSpace(end));
         line->SetPoint(1, inItsSpace(origin));
     }

@@ -58,7 +58,8 @@ float Railgun::Reach() const {
 
 Vec2 Railgun::Hit(Vec2 direction) {
     Vec2 end = GetEndPoint(direction);
-    for (const CastHit& hit : Physics::CircleCastAll(Object().Position(), std::max(CircleCastRadius, 0.f), direction, Reach(), HitMask)) {
+    for (const CastHit& hit :
+         Physics::CircleCastAll(Object().Position(), std::max(CircleCastRadius, 0.f), direction, Reach(), HitMask)) {
         if (!hit.Collider) continue;
         ProcessHit(hit);
         end = hit.Point;

@@ -33,7 +33,8 @@ void FollowerDroneAspect::OnStart() {
     std::erase(ships, nullptr);
     if (ships.empty()) return Log::Error("Ship not found for Assist Drone");
 
-    const auto ship = std::ranges::min(ships, {}, [](const auto& each) { return TargetedShips()[each->Object().Id()]; });
+    const auto ship =
+        std::ranges::min(ships, {}, [](const auto& each) { return TargetedShips()[each->Object().Id()]; });
     _targetShip = ship->Object().Id();
     ++TargetedShips()[*_targetShip];
 
@@ -52,7 +53,9 @@ Routine FollowerDroneAspect::ChangeSides() {
     }
 }
 
-void FollowerDroneAspect::ResetOffset() { Follower->Offset = Normalized(Random::InsideUnitCircle()) * Length(_initialOffset); }
+void FollowerDroneAspect::ResetOffset() {
+    Follower->Offset = Normalized(Random::InsideUnitCircle()) * Length(_initialOffset);
+}
 
 void FollowerDroneAspect::OnDestroy() {
     if (_targetShip) --TargetedShips()[*_targetShip];

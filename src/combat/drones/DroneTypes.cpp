@@ -5,7 +5,8 @@
 namespace Korvane {
 
 void RegisterDroneTypes(TypeRegistry& types) {
-    types.Add<FollowerDroneAspect, BackToBaseDroneAspect, DroneEngineAnimatorAspect, ShooterDroneAspect, RandomLookerDroneAspect, RepairDroneAspect, ElectroDroneGun>();
+    types.Add<FollowerDroneAspect, BackToBaseDroneAspect, DroneEngineAnimatorAspect, ShooterDroneAspect,
+              RandomLookerDroneAspect, RepairDroneAspect, ElectroDroneGun>();
 }
 
 }  // namespace Korvane

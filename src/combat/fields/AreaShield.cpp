@@ -18,7 +18,9 @@ constexpr float RegenThresholdCut = 100;
 /// Hit effects are drawn this far down the render queue, under the barrier itself.
 constexpr int HitQueueDrop = 1000;
 
-Ref<Ship> ShipOf(const Collider& collider) { return Utils::IsPlayerTag(collider.Object().Tag()) ? collider.Object().Get<Ship>() : nullptr; }
+Ref<Ship> ShipOf(const Collider& collider) {
+    return Utils::IsPlayerTag(collider.Object().Tag()) ? collider.Object().Get<Ship>() : nullptr;
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ void AreaShield::CreateHitEffect(Vec2 worldPos) const {
     effect->SetLocalPosition({0, 0});
     effect->SetLocalScale({1, 1});
     effect->SetRotation(AngleOf(worldPos - effect->Position()) - 90 + AngleFix);
-    if (const auto renderer = effect->Get<Renderer>()) renderer->OwnMaterial().RenderQueue = CurrentQueue - HitQueueDrop;
+    if (const auto renderer = effect->Get<Renderer>())
+        renderer->OwnMaterial().RenderQueue = CurrentQueue - HitQueueDrop;
     if (DetachAfterSpawn) effect->SetParent(nullptr);
 }
 

@@ -109,11 +109,14 @@ Ref<PlayableElement> BlackHole::ProcessObject(SceneObject& obj) {
     const auto fall = PositionTweener::Begin(obj, SwallowDuration, Object().Position(), true, TweenGroup);
     fall->Finished.Add(element.Get(), [element] { OnSuckedIn(*element); });
     // A ship comes back to life, even if something else kills it on the way in, and must not go on falling then.
-    if (element.As<Ship>()) element->OnKillSignal.AddOnce(fall.Get(), [element] { RemoveSwallowTweens(element->Object()); });
+    if (element.As<Ship>())
+        element->OnKillSignal.AddOnce(fall.Get(), [element] { RemoveSwallowTweens(element->Object()); });
     return element;
 }
 
-void BlackHole::OnSuckedIn(PlayableElement& element) { element.Object().Get<Ship>() ? element.Kill() : element.Dispose(); }
+void BlackHole::OnSuckedIn(PlayableElement& element) {
+    element.Object().Get<Ship>() ? element.Kill() : element.Dispose();
+}
 
 void MagneticField::Describe(Fields<MagneticField>& fields) {
     fields.Include<AttractorField>();
@@ -124,13 +127,15 @@ void MagneticField::Describe(Fields<MagneticField>& fields) {
 void MagneticField::OnTriggerEnter(Collider& other) {
     const auto element = other.Object().Get<PlayableElement>();
     if (IsKilled || !element || CommonProcessed().contains(other.Object().Id())) return;
-    const auto held = std::ranges::count_if(Contacts, [](const Contact& contact) { return contact.Element && !contact.Element->IsKilled; });
+    const auto held = std::ranges::count_if(
+        Contacts, [](const Contact& contact) { return contact.Element && !contact.Element->IsKilled; });
     held > CollectedLimit ? element->Kill() : AttractorField::OnTriggerEnter(other);
 }
 
 void MagneticField::OnDestroy() {
     for (const Contact& contact : Contacts) {
-        if (InverseProjectileOwner && contact.Element) contact.Element->Object().SetLayerWithChildren(Layers::Named(Constants::PlayerProjectileLayerName));
+        if (InverseProjectileOwner && contact.Element)
+            contact.Element->Object().SetLayerWithChildren(Layers::Named(Constants::PlayerProjectileLayerName));
     }
     AttractorField::OnDestroy();
 }

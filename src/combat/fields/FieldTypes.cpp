@@ -6,6 +6,8 @@
 
 namespace Korvane {
 
-void RegisterFieldTypes(TypeRegistry& types) { types.Add<AttractorField, BlackHole, MagneticField, AreaShield, EnergyBomb, TimeEffect>(); }
+void RegisterFieldTypes(TypeRegistry& types) {
+    types.Add<AttractorField, BlackHole, MagneticField, AreaShield, EnergyBomb, TimeEffect>();
+}
 
 }  // namespace Korvane

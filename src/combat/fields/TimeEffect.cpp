@@ -32,7 +32,9 @@ void TimeEffect::Initialize(float duration) {
     Object().GetOrAdd<DestroyTimer>()->Initialize(duration + Afterlife, true);
 }
 
-void TimeEffect::InitBounds() { _spawnBounds = World::FindWithTag(Tags::EnemyActivationTrigger)->Get<BoxCollider>()->Bounds(); }
+void TimeEffect::InitBounds() {
+    _spawnBounds = World::FindWithTag(Tags::EnemyActivationTrigger)->Get<BoxCollider>()->Bounds();
+}
 
 void TimeEffect::SpawnPoints() {
     for (int i = 0; i < Amount; ++i) {
@@ -42,14 +44,17 @@ void TimeEffect::SpawnPoints() {
 }
 
 Vec2 TimeEffect::PickPoint() const {
-    return {Random::Range(_spawnBounds.Min.x, _spawnBounds.Max.x), Random::Range(_spawnBounds.Min.y, _spawnBounds.Max.y)};
+    return {Random::Range(_spawnBounds.Min.x, _spawnBounds.Max.x),
+            Random::Range(_spawnBounds.Min.y, _spawnBounds.Max.y)};
 }
 
 void TimeEffect::CreateTween(float duration) {
     Tween::StartFlow(this)
         .Append(Tween::Start(this, MoveDuration).MoveTo(Object(), Risen).SetEase(Ease::SineOut))
         .AppendDelay(std::max(duration - MoveDuration, 0.f))
-        .Append(Tween::Start(this, MoveDuration).MoveTo(Object(), Rest).SetEase(Ease::SineIn).OnStart([this] { DisableLoop(); }));
+        .Append(Tween::Start(this, MoveDuration).MoveTo(Object(), Rest).SetEase(Ease::SineIn).OnStart([this] {
+            DisableLoop();
+        }));
 }
 
 void TimeEffect::DisableLoop() {

@@ -22,7 +22,8 @@ std::vector<PlayerGun::ProjectileSpawnData> MouseOverGun::FormProjectileData(int
     return records;
 }
 
-void MouseOverGun::InitializeProjectile(ProjectileBase& projectile, const ProjectileData& projectileData, const ProjectileSpawnData& spawnData) {
+void MouseOverGun::InitializeProjectile(ProjectileBase& projectile, const ProjectileData& projectileData,
+                                        const ProjectileSpawnData& spawnData) {
     PlayerGun::InitializeProjectile(projectile, projectileData, spawnData);
     projectile.Object().Get<InitialMissile>()->SetTarget(spawnData.Target);
 }

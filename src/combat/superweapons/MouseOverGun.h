@@ -14,7 +14,8 @@ public:
 
 private:
     std::vector<ProjectileSpawnData> FormProjectileData(int projectileIdx) override;
-    void InitializeProjectile(ProjectileBase& projectile, const ProjectileData& projectileData, const ProjectileSpawnData& spawnData) override;
+    void InitializeProjectile(ProjectileBase& projectile, const ProjectileData& projectileData,
+                              const ProjectileSpawnData& spawnData) override;
 };
 
 }  // namespace Korvane

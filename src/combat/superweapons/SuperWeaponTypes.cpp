@@ -10,7 +10,8 @@
 namespace Korvane {
 
 void RegisterSuperWeaponTypes(TypeRegistry& types) {
-    types.Add<ChannelerGun, FromBaseGun, BarrageFromBaseGun, DamageBoosterGun, ElectroGun, EnergyToShieldsGun, ExhaustGun, MouseOverGun, SingleInstanceGun>();
+    types.Add<ChannelerGun, FromBaseGun, BarrageFromBaseGun, DamageBoosterGun, ElectroGun, EnergyToShieldsGun,
+              ExhaustGun, MouseOverGun, SingleInstanceGun>();
 }
 
 }  // namespace Korvane
