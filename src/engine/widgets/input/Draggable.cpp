@@ -51,10 +51,12 @@ void Draggable::OnDragStart(const Pointer& pointer) {
     PickUp();
 }
 
-void Draggable::OnDrag(const Pointer& pointer) { Object().SetPosition(pointer.Position + _grip); }
+void Draggable::OnDrag(const Pointer& pointer) {
+    if (_isCarried) Object().SetPosition(pointer.Position + _grip);
+}
 
 void Draggable::OnDragEnd(Ref<SceneObject> surface) {
-    _isCarried = false;
+    if (!std::exchange(_isCarried, false)) return;
     Raise(-CarriedDepth);
     PutDown(surface);
 }

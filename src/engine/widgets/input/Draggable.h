@@ -15,6 +15,8 @@ private:
 class Draggable : public Component, public InterfaceListener {
 public:
     bool IsCarried() const { return _isCarried; }
+    /// Puts a carried object down as if it had been dropped on nothing.
+    void CancelDrag() { OnDragEnd(nullptr); }
 
 protected:
     void OnCreate() override;
