@@ -53,6 +53,8 @@ public:
     /// Null if the item lacks the attribute.
     const AttributeContainer* GetAttribute(ShipIngameAttribute attr) const;
     bool HasAttribute(ShipIngameAttribute attr) const { return GetAttribute(attr) != nullptr; }
+    /// 0 if the item lacks the attribute.
+    float ValueOf(ShipIngameAttribute attr) const { return HasAttribute(attr) ? GetAttribute(attr)->Value : 0; }
     bool IsType(EquipmentType type) const { return Type() == type; }
     /// The item's placement if it fits slot `id`, else null.
     const SlotData* SlotById(int id) const { return Slot().SlotIndex == id ? &Slot() : nullptr; }

@@ -37,6 +37,8 @@ public:
     std::vector<int> GetStorage() const { return GetCurrentPlayerData().Storage; }
     virtual void AddEquipmentToStorage(const EquipmentPtr& equipment);
     virtual void RemoveEquipmentFromStorage(const EquipmentPtr& equipment);
+    /// Goes by the id alone, so it also serves for an item that the mode does not know.
+    void MoveEquippedToStorage(int slotIndex);
 
     /// Spending has no lower limit: check first.
     virtual const ComponentCounts& GetComponents() const = 0;

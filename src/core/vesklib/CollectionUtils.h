@@ -43,10 +43,12 @@ bool AddRangeDistinct(List& list, const Range& values, Comparer comparer = {}) {
     return addedAll;
 }
 
-/// Removes the first equal element, if there is one.
+/// Removes the first equal element, and tells whether there was one.
 template <class List, class T>
-void RemoveFirst(List& list, const T& value) {
-    if (const int index = IndexOf(list, value); index >= 0) list.erase(list.begin() + index);
+bool RemoveFirst(List& list, const T& value) {
+    const int index = IndexOf(list, value);
+    if (index >= 0) list.erase(list.begin() + index);
+    return index >= 0;
 }
 
 }  // namespace Korvane::VeskLib::Utilities::CollectionUtils
