@@ -29,6 +29,7 @@ void RegisterSuperWeaponTypes(Engine::TypeRegistry& types);
 void RegisterShipTypes(Engine::TypeRegistry& types);
 void RegisterEquipmentTypes(Engine::TypeRegistry& types);
 void RegisterShipSystemTypes(Engine::TypeRegistry& types);
+void RegisterHangarTypes(Engine::TypeRegistry& types);
 void RegisterUiWidgetTypes(Engine::TypeRegistry& types);
 void RegisterStoryTypes(Engine::TypeRegistry& types);
 void RegisterMapTypes(Engine::TypeRegistry& types);
@@ -62,6 +63,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterShipTypes(types);
     RegisterEquipmentTypes(types);
     RegisterShipSystemTypes(types);
+    RegisterHangarTypes(types);
     RegisterUiWidgetTypes(types);
     RegisterStoryTypes(types);
     RegisterMapTypes(types);
