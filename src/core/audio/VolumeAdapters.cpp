@@ -1,6 +1,7 @@
 #include "core/audio/VolumeAdapters.h"
 
 #include "core/settings/UserSettings.h"
+#include "engine/effects/SoundFader.h"
 
 namespace Korvane {
 
