@@ -120,5 +120,19 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
     }
 }
 
+TEST_F(LevelInterfaceTest, TheArenaDialogLetsThePlayerGoOnAfterEitherOutcome) {
+    Provide("Scenes/ArenaHangar", "children: []");
+    for (const auto& [isVictory, text] : {std::pair{true, "Unique equipment found"}, {false, "No equipment found"}}) {
+        EnterEmptyLevel("[]", "Arena");
+        EXPECT_FALSE(World::Find("Ship/Lives"));
+        Level()->EndLevel(isVictory);
+        Player().AwaitText(text);
+        EXPECT_TRUE(Reads(isVictory ? "Mission complete" : "Mission failed"));
+        ASSERT_TRUE(RunUntil(CanContinue, 3));
+        Tap("Continue");
+        EXPECT_TRUE(Reaches("ArenaHangar"));
+    }
+}
+
 }  // namespace
 }  // namespace Korvane
