@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/pictures/Picture.h"
+#include "engine/widgets/text/Label.h"
+#include "engine/widgets/text/Localization.h"
+#include "flow/map/MissionPoint.h"
+#include "flow/map/MissionsManager.h"
+#include "playtest/Sight.h"
+#include "support/MenusTest.h"
+
+namespace Korvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+std::vector<std::string> Levels(const std::vector<int>& numbers) {
+    std::vector<std::string> names;
+    for (const int number : numbers) names.push_back(fmt::format("Level {}", number));
+    return names;
+}
+
+class MissionMapTest : public MenusTest {
+protected:
+    static std::vector<std::string> Showing(std::string_view look) {
+        std::vector<std::string> names;
+        for (const auto& point : MissionsManager::Instance()->Missions) {
+            if (point->Object().Get<Picture>()->SpriteName().ends_with(look)) names.push_back(point->SceneName());
+        }
+        return names;
+    }
+
+    static std::vector<int> LineLengths(const std::string& kind) {
+        std::vector<int> lengths;
+        for (const auto& line : World::FindComponents<LineRenderer>()) {
+            if (line->Object().Name() == kind + "(Clone)") lengths.push_back(static_cast<int>(line->Points.size()));
+        }
+        return lengths;
+    }
+};
+
+TEST_F(MissionMapTest, PassedLevelsOpenTheirSuccessorsAndTheLastIsSelectedInView) {
+    struct Case {
+        std::vector<int> Passed, Current;
+        std::string Selected;
+    };
+    const Case cases[] = {
+        {{}, {1}, "Level 1"},
+        {{1}, {0, 2}, "Level 2"},
+        {{1, 2, 3, 5}, {0, 4, 6}, "Level 6"},
+        {{1, 0, 99, 2, 3, 4}, {5}, "Level 5"},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {}, "Level 20"},
+    };
+    for (const auto& [passed, current, selected] : cases) {
+        SCOPED_TRACE(selected);
+        EnterLobby(Levels(passed));
+        RunSeconds(2);
+        EXPECT_THAT(Showing("Current"), UnorderedElementsAreArray(Levels(current)));
+        EXPECT_EQ(Showing("Completed").size(), passed.size() - std::ranges::count(passed, 99));
+        EXPECT_EQ(GameManager::Instance()->PlayScene, selected);
+        EXPECT_EQ(SaveData::Reload().LastMissionPlayed, selected);
+        EXPECT_TRUE(Playtest::FindObjectOnScreen(selected));
+    }
+}
+
+TEST_F(MissionMapTest, LinesJoinOnlyOpenPoints) {
+    EnterLobby(Levels({1, 2}));
+    RunSeconds(2);
+    EXPECT_THAT(LineLengths("ActiveLine"), ElementsAre(4 * 20, 20));
+    EXPECT_THAT(LineLengths("RegionLine"), ElementsAre());
+
+    EnterLobby(Levels({1, 2, 3, 5}));
+    RunSeconds(2);
+    EXPECT_THAT(LineLengths("ActiveLine"), ElementsAre(6 * 20, 20, 20));
+    EXPECT_THAT(LineLengths("RegionLine"), ElementsAre(20));
+}
+
+TEST_F(MissionMapTest, AClickSelectsAnOpenPointAndAQuickSecondStartsIt) {
+    EnterLobby(Levels({1}));
+    Play("wait 2\n tap Level 3\n tap Level 3");
+    EXPECT_EQ(GameManager::Instance()->PlayScene, "Level 2");
+
+    Play("tap Level 0\n wait 1.2\n tap Level 0\n wait 1.2");
+    const auto map = MissionsManager::Instance();
+    EXPECT_EQ(map->MissionInfo->Key(), "Level0LobbyDescription");
+    EXPECT_EQ(map->MissionInfo->Alpha, 1);
+    EXPECT_LT(Distance(map->MissionCursor->Position(), World::Find("Level 0")->Position()), 0.01f);
+    EXPECT_EQ(map->MissionCursor->LocalScale(), Vec2(1, 1));
+
+    Play("tap Level 0\n wait 0.5\n tap Level 0\n wait 2");
+    EXPECT_EQ(Scenes::ActiveName(), "Level 0");
+}
+
+TEST_F(MissionMapTest, EveryMissionHasItsNameAndDescription) {
+    EnterLobby();
+    ASSERT_EQ(MissionsManager::Instance()->Missions.size(), 21u);
+    for (const auto& point : MissionsManager::Instance()->Missions) {
+        for (const char* text : {"LobbyTitle", "LobbyDescription"}) {
+            const std::string key = "Level" + point->SceneName().substr(6) + text;
+            EXPECT_NE(Localization::Get(key), key);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Korvane
