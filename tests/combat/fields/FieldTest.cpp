@@ -1,0 +1,101 @@
+#include "combat/equipment/EquipmentReactor.h"
+#include "combat/projectiles/ProjectileBase.h"
+#include "engine/physics/Body.h"
+#include "support/ArsenalTest.h"
+
+namespace Korvane {
+
+namespace {
+
+class FieldTest : public ArsenalTest {
+protected:
+    Ref<ProjectileBase> EnemyShot(Vec2 place, const std::string& kind = "Orb") {
+        const auto shot = Place("Shots/Enemy/" + kind, place)->Get<ProjectileBase>();
+        shot->Initialize(8, {0, -1}, {0, -10}, 10);
+        return shot;
+    }
+};
+
+TEST_F(FieldTest, ASnareHoldsWhatItCaughtAgainstAnotherAndThenLetsGo) {
+    EnterRange();
+    const auto target = Target({3, 5});
+    const auto first = Place("Shots/Fields/GravitySnare", {0, 5});
+    RunSeconds(0.1f);
+    Place("Shots/Fields/Singularity", {3, 5});
+    RunSeconds(2.5f);
+    EXPECT_LT(Distance(target->Object().Position(), {0, 5}), 1);
+    ASSERT_TRUE(RunUntil([&] { return !first; }, 1));
+    EXPECT_GT(Length(target->CachedRigidbody()->Velocity), 1);
+}
+
+TEST_F(FieldTest, BlackHolesRemoveEnemiesButKillTheShipOnlyOnce) {
+    Upgrade(ShipSystemsType::Resurrection, 2);
+    const auto ship = EnterRange();
+    const auto target = Target(ShipPlace + Vec2{3, 4});
+    Place("Shots/Fields/Singularity", ShipPlace + Vec2{0, 4});
+    RunSeconds(1);
+    EXPECT_FALSE(target);
+    EXPECT_EQ(Lost(ship), 0);
+
+    Place("Shots/Enemy/BlackHole", ShipPlace + Vec2{0, 6});
+    ASSERT_TRUE(RunUntil([&] { return ship->IsKilled; }, 3));
+    RunSeconds(8);
+    EXPECT_TRUE(ship->IsAlive());
+    EXPECT_EQ(ship->Lives(), 1);
+    EXPECT_EQ(ship->Object().LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(FieldTest, AMirrorFieldHoldsItsLimitAndHandsThemToThePlayer) {
+    EnterRange();
+    const auto field = Spawn("{from: Shots/Fields/MirrorField, MagneticField: {CollectedLimit: 2}}");
+    std::vector shots{EnemyShot({0, 4}, "Missile"), EnemyShot({-1, 5}), EnemyShot({1, 6}), EnemyShot({0, 9})};
+    ASSERT_TRUE(RunUntil([&] { return !field; }, 4));
+    EXPECT_FALSE(shots.back());
+    shots.pop_back();
+    for (const auto& shot : shots) {
+        EXPECT_LT(Length(shot->Object().Position()), 2);
+        EXPECT_EQ(shot->Object().Layer(), Layers::Named("ShipProjectile"));
+        EXPECT_GE(Length(shot->CachedRigidbody()->Velocity), 10);
+    }
+}
+
+TEST_F(FieldTest, ASanctuaryStopsShotsAndFeedsTheReactorWhileTheShipIsInside) {
+    const auto ship = EnterRange({{6, 63}});
+    const float plain = ship->Reactor()->Regeneration();
+    const auto dome = Place("Shots/Fields/Sanctuary", ShipPlace);
+    const std::array shots{EnemyShot({0, 0}), EnemyShot({0, 1}, "Missile")};
+    RunSeconds(1.5f);
+    EXPECT_EQ(Lost(ship), 0);
+    EXPECT_FALSE(shots[0] || shots[1]);
+
+    for (const auto& [place, factor] : {std::pair{Vec2{0, 5}, 1.f}, {ShipPlace, 2.f}}) {
+        ship->Object().SetPosition(place);
+        RunSeconds(0.2f);
+        EXPECT_EQ(ship->Reactor()->Regeneration(), plain * factor);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !dome; }, 8));
+    EXPECT_EQ(ship->Reactor()->Regeneration(), plain);
+}
+
+TEST_F(FieldTest, ABarrierGoesWithTheShip) {
+    const auto ship = EnterRange({{4, 24}});
+    ship->FireMainWeapons();
+    RunFrames(2);
+    ship->Object().SetPosition({6, -4});
+    EnemyShot({6, 4});
+    RunSeconds(1.5f);
+    EXPECT_EQ(Lost(ship), 0);
+}
+
+TEST_F(FieldTest, TheBombClearsShotsWithinItsReachOnly) {
+    EnterRange();
+    const auto inside = Place("Shots/Enemy/Orb", {4, 4}), outside = Place("Shots/Enemy/Orb", {9, 15});
+    Place("Shots/Player/Blast1", {0, 0});
+    RunSeconds(1.5f);
+    EXPECT_FALSE(inside);
+    EXPECT_TRUE(outside);
+}
+
+}  // namespace
+
+}  // namespace Korvane
