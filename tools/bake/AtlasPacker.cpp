@@ -19,17 +19,20 @@ constexpr int Block = BakedSprite::Margin;
 
 using Group = std::vector<NamedSprite*>;
 
-/// What every level shows goes together; a sky, a fleet or a boss has pages of its own, loaded only where it appears.
+/// What every level or every screen shows goes together; a sky, a fleet, a boss or a screen has pages of its own,
+/// loaded only where it appears.
 std::string GroupName(const std::string& sprite) {
     const auto firstSlash = sprite.find('/');
     const std::string top = sprite.substr(0, firstSlash);
+    const auto secondSlash = sprite.find('/', firstSlash + 1);
+    const std::string folder = secondSlash == std::string::npos ? top : sprite.substr(0, secondSlash);
     for (const char* common : {"Effects", "Shots", "Pickups", "Ship"}) {
         if (top == common) return "Battle";
     }
-    if (top == "UI" || top == "Icons") return "Interface";
-    if (top != "Sky" && top != "Enemies" && top != "Bosses") return top;
-    const auto secondSlash = sprite.find('/', firstSlash + 1);
-    return secondSlash == std::string::npos ? top : sprite.substr(0, secondSlash);
+    for (const char* common : {"UI", "UI/Icons", "UI/Hud", "Icons"}) {
+        if (folder == common) return "Interface";
+    }
+    return top == "Sky" || top == "Enemies" || top == "Bosses" || top == "UI" ? folder : top;
 }
 
 bool NeedsOwnPage(const BakedSprite& sprite) {
