@@ -1,5 +1,6 @@
 #include "ui/hangar/storage/UIDragAndDropInventoryItem.h"
 
+#include "engine/widgets/input/Interface.h"
 #include "engine/widgets/layout/Grid.h"
 
 namespace Korvane {
@@ -18,7 +19,7 @@ void UIDragAndDropInventoryItem::ReturnToInventory() {
 
 void UIDragAndDropInventoryItem::PickUp() {
     if (Object().Parent() == InventoryParent) _siblingIdx = Object().SiblingIndex();
-    TellListeners(Object(), [](InterfaceListener& listener) { listener.OnHover(false); });
+    Interface::SetHovered(nullptr);
     Object().SetParent(TransitionParent);
     Current() = this;
     OnDragStartSignal.Dispatch();
