@@ -11,7 +11,9 @@ namespace {
 
 using CatalogueTest = ShipTest;
 
-bool IsWeapon(const ShipEquipment& item) { return item.IsType(EquipmentType::Gun) || item.IsType(EquipmentType::Engine); }
+bool IsWeapon(const ShipEquipment& item) {
+    return item.IsType(EquipmentType::Gun) || item.IsType(EquipmentType::Engine);
+}
 
 TEST_F(CatalogueTest, EveryItemHasItsPicturesTextsBlueprintAndTemplate) {
     for (const EquipmentPtr& item : Items::Instance().Equipments) {
@@ -51,7 +53,8 @@ MovableEnemy: {MaxHealth: 100000})");
         const float before = wall->Get<PlayableElement>()->Health();
         RunSeconds(Seconds);
         const float attack = item->ValueOf(ShipIngameAttribute::Attack);
-        EXPECT_NEAR((before - wall->Get<PlayableElement>()->Health()) / Seconds, attack, attack * 0.08f) << item->NameKey();
+        EXPECT_NEAR((before - wall->Get<PlayableElement>()->Health()) / Seconds, attack, attack * 0.08f)
+            << item->NameKey();
     }
 }
 

@@ -19,7 +19,9 @@ protected:
     HangarTest() { Player().ClearNewBlueprints(); }
 
     static PlayerData& Player() { return SaveData::Instance().GetPlayerData(0); }
-    static SaveData OnDisk() { return Service<ISerializer>().Load<SaveData>(SaveData::SerrializationRecordName).value(); }
+    static SaveData OnDisk() {
+        return Service<ISerializer>().Load<SaveData>(SaveData::SerrializationRecordName).value();
+    }
 
     void Open(std::string_view screen = "Hangar") {
         Core::Services::CampaignServiceProvider().Provide();

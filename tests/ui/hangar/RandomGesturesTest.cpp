@@ -72,7 +72,9 @@ protected:
     int Roll(int count) { return static_cast<int>(_dice() % count); }
     Vec2 Anywhere() { return Screen::Size() * Vec2(Roll(100), Roll(100)) / 100.f; }
 
-    static Vec2 PointOf(const SceneObject& object) { return InterfaceRoot::Main()->View().WorldToScreen(object.Position()); }
+    static Vec2 PointOf(const SceneObject& object) {
+        return InterfaceRoot::Main()->View().WorldToScreen(object.Position());
+    }
 
     Vec2 OneOf(std::initializer_list<const char*> names) {
         const auto object = World::Find(names.begin()[Roll(names.size())]);
@@ -144,7 +146,8 @@ TEST_F(RandomGesturesTest, NothingIsEverLostOrDoubled) {
         if (hangar->CurrentStorageFilter != EquipmentType::None) continue;
 
         std::multiset<int> shown;
-        for (const auto& view : hangar->Object().GetAllInChildren<StorageItemView>()) shown.insert(view->Equipment->Id());
+        for (const auto& view : hangar->Object().GetAllInChildren<StorageItemView>())
+            shown.insert(view->Equipment->Id());
         EXPECT_EQ(shown, Owned(Player()));
     }
     for (const int count : {Disk->Built, Disk->TakenApart, Disk->Bought, Disk->Refitted}) EXPECT_GT(count, 10);

@@ -48,7 +48,8 @@ TEST_F(HangarTest, EachCardDescribesAndUpgradesItsOwnSystemToTheLastLevel) {
 TEST_F(HangarTest, TheAdviceMovesFromTheMainWeaponToTheArmour) {
     Player().Materia = 10'000;
     Open("Systems");
-    for (const auto& [advised, other] : {std::pair<std::string, std::string>{"MainWeapon", "Armor"}, {"Armor", "MainWeapon"}}) {
+    for (const auto& [advised, other] :
+         {std::pair<std::string, std::string>{"MainWeapon", "Armor"}, {"Armor", "MainWeapon"}}) {
         EXPECT_TRUE(World::Find(advised + "/Advice"));
         EXPECT_FALSE(World::Find(other + "/Advice"));
         Tap(advised + "/Buy");
