@@ -20,6 +20,7 @@ void MovableEnemy::Stopper::Describe(Fields<Stopper>& fields) {
 void MovableEnemy::Describe(Fields<MovableEnemy>& fields) {
     fields.Include<EnemyBase>();
     fields.Add("Stoppers", &MovableEnemy::Stoppers);
+    fields.Handler("Pause", &MovableEnemy::Pause);
 }
 
 void MovableEnemy::Initialize(const std::vector<Vec2>& points, float duration, Ease easeType) {
