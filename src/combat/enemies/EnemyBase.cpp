@@ -32,6 +32,7 @@ void EnemyBase::Describe(Fields<EnemyBase>& fields) {
     fields.Add("ExplosionPrefab", &EnemyBase::ExplosionPrefab);
     fields.Add("CanSpawnLoot", &EnemyBase::CanSpawnLoot);
     fields.Add("DamageOnPlayerContact", &EnemyBase::DamageOnPlayerContact);
+    fields.Add("SurvivesRam", &EnemyBase::SurvivesRam);
     fields.Add("Race", &EnemyBase::Race);
     fields.Add("ShardsOnExplosion", &EnemyBase::ShardsOnExplosion);
     fields.Add("ComponentDropChance", &EnemyBase::ComponentDropChance);
@@ -65,17 +66,10 @@ void EnemyBase::OnBecameInvisible() {
     HoldFire();
 }
 
-void EnemyBase::Fire() { ForEachGun(&GunBase::Fire); }
-void EnemyBase::HoldFire() { ForEachGun(&GunBase::HoldFire); }
-void EnemyBase::LockFire() { ForEachGun(&GunBase::LockFire); }
-void EnemyBase::UnlockFire() { ForEachGun(&GunBase::UnlockFire); }
-
-void EnemyBase::ForEachGun(void (GunBase::*command)()) {
-    // A gun may sit on a part that has been shot off.
-    for (const auto& gun : Guns) {
-        if (gun) (*gun.*command)();
-    }
-}
+void EnemyBase::Fire() { CommandGuns(Guns, &GunBase::Fire); }
+void EnemyBase::HoldFire() { CommandGuns(Guns, &GunBase::HoldFire); }
+void EnemyBase::LockFire() { CommandGuns(Guns, &GunBase::LockFire); }
+void EnemyBase::UnlockFire() { CommandGuns(Guns, &GunBase::UnlockFire); }
 
 void EnemyBase::SetAspectsActive(bool isActive) {
     Aspects = Object().GetAll<BehaviourAspect>();

@@ -26,6 +26,8 @@ public:
     Ref<Template> ExplosionPrefab;
     bool CanSpawnLoot = true;
     float DamageOnPlayerContact = 0;
+    /// For bosses: ramming it hurts only the ship.
+    bool SurvivesRam = false;
     std::vector<Ref<BehaviourAspect>> Aspects;
     RaceType Race = RaceType::Race1;
     int ShardsOnExplosion = 3;
@@ -69,7 +71,6 @@ protected:
     void Explode() const;
 
 private:
-    void ForEachGun(void (GunBase::*command)());
     void SpawnDrops() const;
 
     bool _isVisible = false;

@@ -168,4 +168,10 @@ float GunBase::CalcDamageByDPS(float value) const {
     return Share(ShootDelay * value, static_cast<float>(Projectiles.size()));
 }
 
+void CommandGuns(std::span<const Ref<GunBase>> guns, void (GunBase::*command)()) {
+    for (const auto& gun : guns) {
+        if (gun) (*gun.*command)();
+    }
+}
+
 }  // namespace Korvane

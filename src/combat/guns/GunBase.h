@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "combat/guns/ProjectileData.h"
@@ -129,5 +130,8 @@ private:
     bool _initialized = false;
     bool _startShoot = false;
 };
+
+/// Gives a command to those of the guns that still exist: one may sit on a part that has been shot off.
+void CommandGuns(std::span<const Ref<GunBase>> guns, void (GunBase::*command)());
 
 }  // namespace Korvane

@@ -101,7 +101,7 @@ void Ship::OnTriggerEnter(Collider& other) {
     if (const auto enemy = other.Object().Get<EnemyBase>()) {
         Achiever().ReportRamEnemy();
         Hit(enemy->DamageOnPlayerContact);
-        enemy->Kill();
+        if (!enemy->SurvivesRam) enemy->Kill();
     }
 }
 
