@@ -9,6 +9,7 @@ void RegisterEndlevelTypes(Engine::TypeRegistry& types);
 void RegisterHudTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
+void RegisterBossTypes(Engine::TypeRegistry& types);
 void RegisterDebrisTypes(Engine::TypeRegistry& types);
 void RegisterEnemyTypes(Engine::TypeRegistry& types);
 void RegisterLootTypes(Engine::TypeRegistry& types);
@@ -43,6 +44,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);
+    RegisterBossTypes(types);
     RegisterDebrisTypes(types);
     RegisterEnemyTypes(types);
     RegisterLootTypes(types);

@@ -1,6 +1,6 @@
 #include "flow/results/EndLevelCheckStrategy.h"
 
-#include "combat/enemies/EnemyBase.h"
+#include "combat/bosses/BossBase.h"
 #include "combat/spawners/EnemySpawner.h"
 #include "core/utils/Tags.h"
 
@@ -17,7 +17,7 @@ bool EndLevelCheckStrategy::IsLevelEnded() {
 bool CampaignEndLevelCheckStrategy::IsLevelEnded() {
     const auto isEnabled = [](Ref<EnemySpawner> spawner) { return spawner->IsEnabled(); };
     if (_hasSpawnerOnScene) _hasSpawnerOnScene = std::ranges::any_of(World::FindComponents<EnemySpawner>(), isEnabled);
-    return !_hasSpawnerOnScene && EndLevelCheckStrategy::IsLevelEnded();
+    return !_hasSpawnerOnScene && !World::FindComponent<BossBase>() && EndLevelCheckStrategy::IsLevelEnded();
 }
 
 bool ArenaEndLevelCheckStrategy::IsLevelEnded() {
