@@ -60,7 +60,7 @@ Routine WreckPiece::BreakAway(Vec2 heading, float spin, float delay) {
         velocity += _gravity * Time::Delta();
         Object().Translate(velocity * Time::Delta());
         Object().Rotate(spin * Time::Delta());
-        const float burn = std::pow(time / _duration, 2.f);
+        const float burn = std::pow(time / _duration, 3.f);
         picture->Tint = Color{1, 1, 1, 1} * (1 - burn) + _burnt * burn;
         co_await NextFrame();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/aspects/LookAt.h"
+#include "combat/bosses/BossBase.h"
 #include "combat/enemies/MovableEnemy.h"
 #include "combat/projectiles/Missile.h"
 #include "combat/ship/Ship.h"
@@ -62,6 +63,11 @@ void AttractorField::OnTriggerEnter(Collider& other) {
 Ref<PlayableElement> AttractorField::ProcessObject(SceneObject& obj) {
     const auto element = obj.Get<PlayableElement>();
     if (!element || CommonProcessed().contains(obj.Id())) return nullptr;
+    if (obj.Get<BossPart>() || obj.GetInParents<BossBase>()) {
+        CommonProcessed().insert(obj.Id());
+        element->Hit(DamageToBoss);
+        return nullptr;
+    }
     TakeOverFlight(*element);
     Contacts.push_back({element, obj.Id(), element->CachedRigidbody()->Velocity});
     UpdateContact(*element);
