@@ -22,8 +22,10 @@ void Breakup::Shatter() const {
     for (int i = 0; i < _count; ++i) {
         // Every other wedge first, so that the hull does not peel like a clock.
         const int turn = i / 2 + (i % 2) * ((_count + 1) / 2);
-        const float delay = Lerp(_timeSpan.x, _timeSpan.y, Share(static_cast<float>(turn), static_cast<float>(_count - 1)));
-        for (const auto& sprite : _sprites) Instantiate(_piece)->Get<WreckPiece>()->Initialize(*sprite, i, _count, delay);
+        const float delay =
+            Lerp(_timeSpan.x, _timeSpan.y, Share(static_cast<float>(turn), static_cast<float>(_count - 1)));
+        for (const auto& sprite : _sprites)
+            Instantiate(_piece)->Get<WreckPiece>()->Initialize(*sprite, i, _count, delay);
     }
 }
 
