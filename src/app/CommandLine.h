@@ -18,6 +18,11 @@ inline void AddSizeOption(CLI::App& app, const std::string& name, std::optional<
     app.add_option_function<std::string>(name, read, description)->type_name("WxH");
 }
 
+inline void AddCloudOption(CLI::App& app, std::string& folder) {
+    app.add_option("--cloud-dir", folder, "Mirror the campaign's progress to this folder, and start from what it holds")
+        ->type_name("DIR");
+}
+
 /// Reads the command line. Gives an exit code if the program should end instead of running, having printed the usage.
 inline std::optional<int> ReadCommandLine(CLI::App& app, int argc, char** argv) {
     app.failure_message(

@@ -7,6 +7,7 @@ namespace Korvane {
 void RegisterCoreTypes(Engine::TypeRegistry& types);
 void RegisterEndlevelTypes(Engine::TypeRegistry& types);
 void RegisterHudTypes(Engine::TypeRegistry& types);
+void RegisterCloudTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
 void RegisterBossTypes(Engine::TypeRegistry& types);
@@ -42,6 +43,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
     RegisterEndlevelTypes(types);
     RegisterHudTypes(types);
+    RegisterCloudTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);
     RegisterBossTypes(types);

@@ -18,11 +18,14 @@ using namespace Engine;
 
 struct Flags {
     std::string DataFolder = Application::PlayerDataFolder();
+    std::string CloudFolder;
     std::optional<Resolution> WindowSize;
 };
 
 void Play(const Flags& flags) {
-    Runtime game(Korvane::LaunchOptions(flags.DataFolder, std::random_device()()));
+    RuntimeOptions options = Korvane::LaunchOptions(flags.DataFolder, std::random_device()());
+    options.CloudFolder = flags.CloudFolder;
+    Runtime game(options);
     if (flags.WindowSize) Screen::ForceWindow(*flags.WindowSize);
     Window window("Korvane");
     Audio::OpenSpeakers();
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");
     app.add_option("--data-dir", flags.DataFolder, "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data")
         ->type_name("DIR");
+    Korvane::AddCloudOption(app, flags.CloudFolder);
     Korvane::AddSizeOption(app, "--window", flags.WindowSize,
                            "Play in a window of this size, whatever the settings say");
     if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;

@@ -14,11 +14,13 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
+#include "engine/platform/GameServices.h"
 
 namespace Engine {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     if (!options.DataFolder.empty()) Application::SetDataFolder(options.DataFolder);
+    GameServices::UseFolder(options.CloudFolder);
     Time::Reset();
     Random::Seed(options.Seed);
     ContentFiles::SetRoots(options.ContentRoots);
@@ -35,6 +37,7 @@ void Runtime::Frame(float realSeconds, const std::function<void()>& draw) {
     World& world = World::Current();
     Input::BeginFrame();
     Time::BeginFrame(realSeconds);
+    GameServices::DeliverAnswers();
     Scenes::AdvanceLoads();
 
     world.RunStartSteps();

@@ -14,6 +14,8 @@ struct RuntimeOptions {
     std::vector<std::filesystem::path> ContentRoots;
     /// Where saves and preferences live; empty for a temporary folder.
     std::filesystem::path DataFolder;
+    /// Where the account's saved games live; empty for no account.
+    std::filesystem::path CloudFolder{};
     std::uint64_t Seed = 1;
     /// Adds the game's own types to the engine's.
     std::function<void(TypeRegistry&)> RegisterTypes;

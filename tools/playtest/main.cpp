@@ -17,6 +17,7 @@ using Command = std::function<std::string(Driver&)>;
 
 struct Flags {
     std::string DataFolder;
+    std::string CloudFolder;
     std::uint64_t Seed = 1;
     std::optional<Resolution> Size;
     std::vector<std::string> MoreContent;
@@ -32,6 +33,7 @@ struct Flags {
 void AddGameOptions(CLI::App& app, Flags& flags) {
     app.add_option("--data-dir", flags.DataFolder, "The folder of saves and settings (default: a temporary one)")
         ->type_name("DIR");
+    Korvane::AddCloudOption(app, flags.CloudFolder);
     app.add_option("--seed", flags.Seed, "The same seed and input give the same run (default: 1)")->type_name("N");
     Korvane::AddSizeOption(app, "--size", flags.Size, "The size of the window that is played in (default: 540x960)");
     app.add_option("--content", flags.MoreContent, "More content, which hides the game's own where paths are equal")
@@ -74,6 +76,7 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
 
 std::string Run(const Command& command, const Flags& flags) {
     RuntimeOptions options = Korvane::LaunchOptions(flags.DataFolder, flags.Seed);
+    options.CloudFolder = flags.CloudFolder;
     options.ContentRoots.insert(options.ContentRoots.begin(), flags.MoreContent.begin(), flags.MoreContent.end());
     Runtime game(options);
     if (flags.Size) Screen::SetWindowSize(*flags.Size);

@@ -7,6 +7,7 @@
 #include "core/storage/ISerializer.h"
 #include "core/utils/SaturatingAdd.h"
 #include "core/vesklib/CollectionUtils.h"
+#include "core/cloud/GooCloudSaveManager.h"
 
 namespace Korvane {
 namespace {
@@ -48,7 +49,10 @@ SaveData& SaveData::Reload() {
     return *Loaded();
 }
 
-void SaveData::Save() { Instance().SaveLocal(); }
+void SaveData::Save() {
+    Instance().SaveLocal();
+    if (const auto cloud = Google::GooCloudSaveManager::Instance()) cloud->Save();
+}
 
 void SaveData::Reset() {
     Service<ISerializer>().Delete(SerrializationRecordName);

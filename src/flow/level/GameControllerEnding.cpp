@@ -16,6 +16,7 @@
 #include "flow/results/MateriaCollector.h"
 #include "flow/results/VictoryController.h"
 #include "ui/endlevel/LevelEndResult.h"
+#include "core/cloud/GooInApReview.h"
 
 namespace Korvane {
 
@@ -35,6 +36,7 @@ void GameController::EndLevel(bool isVictory) {
 }
 
 void GameController::RecordVictory() {
+    if (const auto review = Google::GooInApReview::Instance()) review->ShowPreview(Scenes::ActiveName());
     SaveData::Instance().MarkLevelPassed(Scenes::ActiveName());
     if (!Utils::IsTutorial()) {
         const int number = Utils::GetActiveSceneIdx();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/services/ComponentSingleton.h"
+#include "engine/platform/GameServices.h"
+
+namespace Korvane::Google {
+
+/// Mirrors the campaign's progress to one saved game of the player's account. It does nothing until they are signed in.
+class GooCloudSaveManager : public Component, public ComponentSingleton<GooCloudSaveManager> {
+public:
+    static void Describe(Fields<GooCloudSaveManager>& fields);
+
+    /// The cloud's progress replaces that in memory; the local file follows at the next save.
+    void Load();
+    void Save();
+
+private:
+    static constexpr const char* _saveName = "mainsave";
+
+    void OnCreate() override { BecomeLastingInstance(SpareCopy::DestroysObject); }
+
+    void OpenCloud(Callback<ServiceStatus, const SavedGame&> onOpened) const;
+    void OnSaveCallback(ServiceStatus status, const SavedGame& game);
+    void OnLoadCallback(ServiceStatus status, const SavedGame& game);
+    void OnRead(ServiceStatus status, const std::optional<std::string>& bytes);
+
+    DataSource _dataSource = DataSource::ReadCacheOrNetwork;
+    ConflictResolution _conflicts = ConflictResolution::LongestPlaytime;
+};
+
+}  // namespace Korvane::Google

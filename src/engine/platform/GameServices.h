@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Callback.h"
+
+namespace Engine {
+
+enum class ServiceStatus { Success, NotSignedIn, Unreachable };
+
+/// Whether a saved game may come from a copy kept on the device.
+enum class DataSource { ReadCacheOrNetwork, ReadNetworkOnly };
+
+/// Which of two versions of a saved game is kept.
+enum class ConflictResolution { LongestPlaytime, Original, Unmerged, Manual, LastKnownGood, MostRecentlySaved };
+
+/// A saved game that has been opened.
+struct SavedGame {
+    std::string Name;
+};
+
+/// One step of the review flow: empty until the service has answered.
+using ReviewOperation = std::shared_ptr<const std::optional<ServiceStatus>>;
+
+/// Asks the player to review the game.
+class ReviewManager {
+public:
+    ReviewOperation RequestReviewFlow() const;
+    ReviewOperation LaunchReviewFlow() const;
+};
+
+/// The player's account, with its saved games. A folder stands in for the online service; without one, signing in
+/// fails. No request is answered at once: answers come at the beginning of a later frame, in the order of asking.
+class GameServices {
+public:
+    static void UseFolder(std::filesystem::path folder);
+    /// Logs every request.
+    static void EnableDebugLog();
+
+    static void SignIn(Callback<bool> onAnswer);
+    static bool IsSignedIn();
+
+    /// A folder has no cache and keeps one version, the last written, so it has no use for the two choices.
+    static void Open(std::string name, DataSource source, ConflictResolution conflicts,
+                     Callback<ServiceStatus, const SavedGame&> onAnswer);
+    /// A saved game that was never committed has no bytes.
+    static void Read(const SavedGame& game, Callback<ServiceStatus, const std::optional<std::string>&> onAnswer);
+    static void Commit(const SavedGame& game, const std::string& bytes, Callback<ServiceStatus> onAnswer);
+
+    /// Empty where there is no service to ask.
+    static std::optional<ReviewManager> Reviews();
+
+    /// The frame loop calls this.
+    static void DeliverAnswers();
+};
+
+}  // namespace Engine
