@@ -8,6 +8,7 @@ void RegisterCoreTypes(Engine::TypeRegistry& types);
 void RegisterEndlevelTypes(Engine::TypeRegistry& types);
 void RegisterHudTypes(Engine::TypeRegistry& types);
 void RegisterCloudTypes(Engine::TypeRegistry& types);
+void RegisterCursorTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
 void RegisterBossTypes(Engine::TypeRegistry& types);
@@ -44,6 +45,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterEndlevelTypes(types);
     RegisterHudTypes(types);
     RegisterCloudTypes(types);
+    RegisterCursorTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);
     RegisterBossTypes(types);
