@@ -9,6 +9,7 @@ void RegisterEndlevelTypes(Engine::TypeRegistry& types);
 void RegisterHudTypes(Engine::TypeRegistry& types);
 void RegisterCloudTypes(Engine::TypeRegistry& types);
 void RegisterCursorTypes(Engine::TypeRegistry& types);
+void RegisterTestingTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
 void RegisterBossTypes(Engine::TypeRegistry& types);
@@ -46,6 +47,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterHudTypes(types);
     RegisterCloudTypes(types);
     RegisterCursorTypes(types);
+    RegisterTestingTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);
     RegisterBossTypes(types);
