@@ -20,13 +20,14 @@
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Typewriter.h"
 #include "engine/widgets/tweeners/Tweeners.h"
+#include "engine/widgets/input/KeyGrab.h"
 
 namespace Engine {
 
 void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<InterfaceRoot, Widget, Picture, SpriteAtlas, Label, Typewriter>();
     types.Add<Anchor, Grid, Table, ScrollView, ScrollBar, CenterOnChild>();
-    types.Add<HitArea, KeyNavigation, EventTrigger, Draggable, DropTarget>();
+    types.Add<HitArea, KeyGrab, KeyNavigation, EventTrigger, Draggable, DropTarget>();
     types.Add<Button, Toggle, ProgressBar, Slider, PopupList, PopupMenu>();
     types.Add<PositionTweener, RotationTweener, ScaleTweener, AlphaTweener, ColorTweener, OrthoSizeTweener>();
 }

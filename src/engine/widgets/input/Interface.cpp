@@ -16,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr float TooltipDelay = 0.35f;
+constexpr int MouseDeafFrames = 3;
 
 InterfaceState& Shared() { return State<InterfaceState>(); }
 
@@ -80,6 +81,8 @@ void Interface::Click(Ref<SceneObject> object) {
     if (InterfaceState::Responds(object))
         TellListeners(object, [](InterfaceListener& listener) { listener.OnClick(); });
 }
+
+void Interface::IgnoreNextClick() { Shared().MouseDeafUntilFrame = Time::FrameCount() + MouseDeafFrames; }
 
 void Interface::ShowTooltip(Ref<SceneObject> object) {
     HideTooltip();

@@ -25,6 +25,9 @@ public:
 
     /// Tells the object's listeners of a click, unless its button is disabled.
     static void Click(Ref<SceneObject> object);
+    /// For whoever has acted on a pad button: drops the mouse click that a pad-driven pointer makes of that press.
+    static void IgnoreNextClick();
+
     /// Shows the object's tooltip at once, in place of any other.
     static void ShowTooltip(Ref<SceneObject> object);
     static void HideTooltip();

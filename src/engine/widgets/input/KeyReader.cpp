@@ -15,7 +15,6 @@ namespace {
 
 constexpr float FirstRepeatDelay = 0.4f;
 constexpr float RepeatDelay = 0.12f;
-constexpr int MouseDeafFrames = 3;
 constexpr std::array ConfirmKeys{KeyCode::Return, KeyCode::KeypadEnter, KeyCode::JoystickButton0};
 
 Vec2 HeldDirection() {
@@ -72,7 +71,7 @@ void KeyReader::ReadConfirm() {
         _pressed = UsableHover();
         if (_pressed || state.Scheme == ControlScheme::Controller) {
             state.Scheme = ControlScheme::Controller;
-            state.MouseDeafUntilFrame = Time::FrameCount() + MouseDeafFrames;
+            Interface::IgnoreNextClick();
         }
         Interface::SetSelected(_pressed);
         TellListeners(_pressed, [](InterfaceListener& listener) { listener.OnPress(true); });
