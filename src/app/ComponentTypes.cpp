@@ -10,6 +10,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types);
 void RegisterCloudTypes(Engine::TypeRegistry& types);
 void RegisterCursorTypes(Engine::TypeRegistry& types);
 void RegisterTestingTypes(Engine::TypeRegistry& types);
+void RegisterGamepadTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
 void RegisterBossTypes(Engine::TypeRegistry& types);
@@ -48,6 +49,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCloudTypes(types);
     RegisterCursorTypes(types);
     RegisterTestingTypes(types);
+    RegisterGamepadTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);
     RegisterBossTypes(types);

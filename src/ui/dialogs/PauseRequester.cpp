@@ -2,6 +2,9 @@
 
 #include "core/events/EventManager.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/input/KeyGrab.h"
+#include "engine/input/KeyCodeCodec.h"
+#include "ui/gamepad/UIGamepadCursor.h"
 
 namespace Korvane {
 
@@ -11,7 +14,11 @@ void PauseRequester::Describe(Fields<PauseRequester>& fields) {
 }
 
 void PauseRequester::OnFrame() {
-    if (std::ranges::any_of(_btns, Input::KeyDown)) Request();
+    // Where there is a gamepad pointer, its button comes again a frame later as Escape.
+    const auto asks = [](KeyCode key) {
+        return Input::KeyDown(key) && !(key == UIGamepadCursor::GamepadEscapeCode && World::FindComponent<UIGamepadCursor>());
+    };
+    if (std::ranges::any_of(_btns, asks) && !KeyGrab::IsHeld()) Request();
 }
 
 void PauseRequester::Request() {

@@ -5,8 +5,24 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/input/Interface.h"
 #include "ui/lobby/MissionsPanelView.h"
+#include "engine/widgets/controls/Button.h"
+#include "flow/map/MissionPoint.h"
 
 namespace Korvane {
+
+namespace {
+
+/// Whether confirming means "launch", rather than a click on the button that the focus or the pad's pointer is on.
+bool IsLaunchAsked() {
+    const bool byPad = Input::KeyDown(GamepadSettings::GetShortcutKey(GamepadShortcuts::Confirm));
+    if (!byPad && !Input::KeyDown(KeyCode::Return)) return false;
+
+    const auto hovered = Interface::Hovered();
+    if (!hovered || !hovered->Get<Button>()) return true;
+    return Interface::Scheme() == ControlScheme::Controller ? bool(hovered->Get<MissionPoint>()) : !byPad;
+}
+
+}  // namespace
 
 void LobbyGamepadHelper::OnCreate() { _lobby = Object().Get<LobbyPanelView>(); }
 
@@ -16,8 +32,7 @@ void LobbyGamepadHelper::OnFrame() {
 
     if (Input::KeyDown(GamepadSettings::LeftBumper)) {
         _lobby->OnHangarClick();
-    } else if (Input::KeyDown(GamepadSettings::GetShortcutKey(GamepadShortcuts::Confirm)) ||
-               Input::KeyDown(KeyCode::Return)) {
+    } else if (IsLaunchAsked()) {
         _lobby->OnStartClickGamePad();
     }
 }
