@@ -10,6 +10,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types);
 void RegisterCloudTypes(Engine::TypeRegistry& types);
 void RegisterCursorTypes(Engine::TypeRegistry& types);
 void RegisterTestingTypes(Engine::TypeRegistry& types);
+void RegisterOptionsTypes(Engine::TypeRegistry& types);
 void RegisterGamepadTypes(Engine::TypeRegistry& types);
 void RegisterDialogTypes(Engine::TypeRegistry& types);
 void RegisterAspectTypes(Engine::TypeRegistry& types);
@@ -49,6 +50,7 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCloudTypes(types);
     RegisterCursorTypes(types);
     RegisterTestingTypes(types);
+    RegisterOptionsTypes(types);
     RegisterGamepadTypes(types);
     RegisterDialogTypes(types);
     RegisterAspectTypes(types);

@@ -9,6 +9,7 @@
 #include "ui/dialogs/MenuType.h"
 #include "ui/dialogs/PauseRequester.h"
 #include "ui/loading/LoadingScreen.h"
+#include "ui/options/OptionsView.h"
 
 namespace Korvane {
 namespace {
@@ -23,6 +24,7 @@ void CoverScreen() {
 
 void IngameMenuView::Describe(Fields<IngameMenuView>& fields) {
     fields.Include<PanelMenuBase>();
+    fields.Add("Options", &IngameMenuView::Options);
     fields.Add("BackToLobbyBtn", &IngameMenuView::BackToLobbyBtn);
     fields.Add("ConfirmationDialog", &IngameMenuView::ConfirmationDialog);
     fields.Add("Gradient", &IngameMenuView::Gradient);
@@ -40,6 +42,8 @@ void IngameMenuView::Initialize(Signal<> onCloseSignal) {
     _isLobbyScene = Utils::IsLobbyScene();
     if (!_isLobbyScene) SetPause(true);
     _onCloseSignal = std::move(onCloseSignal);
+    Options->UseBackBtn();
+    Options->OnCloseSignal.AddListener(this, [this] { SetMenuMode(Menu::GameMode); });
 
     BackToLobbyBtn->SetActive(!_isLobbyScene && !Utils::IsTutorial());
     Gradient->Alpha = _isLobbyScene || Utils::IsMainMenu() ? 1 : 0.5f;

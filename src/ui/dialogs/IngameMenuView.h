@@ -9,6 +9,8 @@ class Picture;
 
 namespace Korvane {
 
+class OptionsView;
+
 /// The menu over a level or a lobby: continue, options, and the ways out. Over a level it pauses the game.
 class IngameMenuView : public PanelMenuBase {
 public:
@@ -27,6 +29,7 @@ public:
     void OnConfirm();
     void HideConfirmation() { ConfirmationDialog->Close(); }
 
+    Ref<OptionsView> Options;
     Ref<SceneObject> BackToLobbyBtn;
     Ref<Korvane::ConfirmationDialog> ConfirmationDialog;
     /// Hides what lies behind: wholly in a lobby, by half in a level.

@@ -11,6 +11,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/loading/LoadingScreen.h"
+#include "engine/widgets/input/KeyGrab.h"
 
 namespace Korvane {
 
@@ -37,7 +38,8 @@ void MainMenuView::OnStart() {
 
 void MainMenuView::OnFrame() {
     const KeyCode cancel = GamepadSettings::GetShortcutKey(GamepadShortcuts::Cancel);
-    if (CurrentMenu == Menu::Options && Input::KeyDown(cancel)) OnBasicClick();
+    const bool isBackPressed = Input::KeyDown(cancel) || Input::KeyDown(KeyCode::Escape);
+    if (CurrentMenu == Menu::Options && isBackPressed && !KeyGrab::IsHeld()) OnBasicClick();
 }
 
 void MainMenuView::Refresh() {
