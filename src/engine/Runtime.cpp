@@ -8,13 +8,13 @@
 #include "engine/math/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/GameServices.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Animator.h"
 #include "engine/tween/Tween.h"
-#include "engine/platform/GameServices.h"
 
 namespace Engine {
 

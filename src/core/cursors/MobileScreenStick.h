@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Prelude.h"
-#include "engine/widgets/input/InterfaceListener.h"
 #include "engine/widgets/InterfaceRoot.h"
+#include "engine/widgets/input/InterfaceListener.h"
 
 namespace Korvane {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "combat/ship/ShipSystemsType.h"
+#include "core/cloud/GooCloudSaveManager.h"
 #include "core/services/ServiceLocator.h"
 #include "core/storage/ISerializer.h"
 #include "core/utils/SaturatingAdd.h"
 #include "core/vesklib/CollectionUtils.h"
-#include "core/cloud/GooCloudSaveManager.h"
 
 namespace Korvane {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/widgets/input/Draggable.h"
 #include "engine/widgets/input/EventTrigger.h"
 #include "engine/widgets/input/HitArea.h"
+#include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/KeyNavigation.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/layout/Grid.h"
@@ -20,7 +21,6 @@
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Typewriter.h"
 #include "engine/widgets/tweeners/Tweeners.h"
-#include "engine/widgets/input/KeyGrab.h"
 
 namespace Engine {
 

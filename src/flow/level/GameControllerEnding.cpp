@@ -2,6 +2,7 @@
 
 #include "combat/ship/Ship.h"
 #include "core/catalogue/BlueprintsDatabase.h"
+#include "core/cloud/GooInApReview.h"
 #include "core/events/SignalProvider.h"
 #include "core/player/PlayerDataFasade.h"
 #include "core/records/SaveData.h"
@@ -16,7 +17,6 @@
 #include "flow/results/MateriaCollector.h"
 #include "flow/results/VictoryController.h"
 #include "ui/endlevel/LevelEndResult.h"
-#include "core/cloud/GooInApReview.h"
 
 namespace Korvane {
 

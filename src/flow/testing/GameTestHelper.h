@@ -15,7 +15,8 @@ private:
 
     void ChangeTimeScale(float change);
 
-    /// The game manager sets the time scale anew in every frame, so a chosen one has to be held. Back at 1 it is let go.
+    /// The game manager sets the time scale anew in every frame, so a chosen one has to be held. Back at 1 it is let
+    /// go.
     std::optional<float> _heldTimeScale;
 };
 

@@ -2,8 +2,8 @@
 
 #include "core/events/EventManager.h"
 #include "engine/input/Input.h"
-#include "engine/widgets/input/KeyGrab.h"
 #include "engine/input/KeyCodeCodec.h"
+#include "engine/widgets/input/KeyGrab.h"
 #include "ui/gamepad/UIGamepadCursor.h"
 
 namespace Korvane {
@@ -16,7 +16,8 @@ void PauseRequester::Describe(Fields<PauseRequester>& fields) {
 void PauseRequester::OnFrame() {
     // Where there is a gamepad pointer, its button comes again a frame later as Escape.
     const auto asks = [](KeyCode key) {
-        return Input::KeyDown(key) && !(key == UIGamepadCursor::GamepadEscapeCode && World::FindComponent<UIGamepadCursor>());
+        return Input::KeyDown(key) &&
+               !(key == UIGamepadCursor::GamepadEscapeCode && World::FindComponent<UIGamepadCursor>());
     };
     if (std::ranges::any_of(_btns, asks) && !KeyGrab::IsHeld()) Request();
 }

@@ -1,11 +1,11 @@
 #include "ui/gamepad/ClickOnKey.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/KeyCodeCodec.h"
 #include "engine/widgets/input/HitArea.h"
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/KeyNavigation.h"
-#include "engine/input/KeyCodeCodec.h"
 
 /// Its values are key codes too.
 template <>
@@ -19,7 +19,9 @@ struct Engine::Codec<Korvane::GamepadShortcuts> {
         if (name == Names.end()) node.Fail("expected Confirm, Cancel or AltConfirm");
         shortcut = static_cast<Shortcut>(First + (name - Names.begin()));
     }
-    static Node Write(Shortcut shortcut) { return Node::Scalar(std::string(Names.at(static_cast<int>(shortcut) - First))); }
+    static Node Write(Shortcut shortcut) {
+        return Node::Scalar(std::string(Names.at(static_cast<int>(shortcut) - First)));
+    }
 };
 
 namespace Korvane {

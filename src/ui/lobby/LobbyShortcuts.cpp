@@ -3,10 +3,10 @@
 #include "core/settings/GamepadSettings.h"
 #include "core/settings/UserSettings.h"
 #include "engine/input/Input.h"
-#include "engine/widgets/input/Interface.h"
-#include "ui/lobby/MissionsPanelView.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/input/Interface.h"
 #include "flow/map/MissionPoint.h"
+#include "ui/lobby/MissionsPanelView.h"
 
 namespace Korvane {
 

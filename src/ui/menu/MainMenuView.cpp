@@ -9,9 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/loading/LoadingScreen.h"
-#include "engine/widgets/input/KeyGrab.h"
 
 namespace Korvane {
 

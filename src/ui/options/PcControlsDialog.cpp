@@ -90,7 +90,8 @@ void PcControlsDialog::ListenToControls() {
     for (const auto& button : PlayerInputProfileBtns) button->Clicked.Set(this, &PcControlsDialog::Refresh);
 
     InputModeList->Changed.Add(this, &PcControlsDialog::OnInputModeChosen);
-    MouseSenseSlider->Changed.Add(this, [this] { Profile().MouseSense = MouseSenseSlider->Value() * _mouseSenseScale; });
+    MouseSenseSlider->Changed.Add(this,
+                                  [this] { Profile().MouseSense = MouseSenseSlider->Value() * _mouseSenseScale; });
     RightStickSenseSlider->Changed.Add(
         this, [this] { Profile().RightStickSense = RightStickSenseSlider->Value() * _gamepadSenseScale; });
     AimAssistToggle->Changed.Add(this, [this] { Profile().UseGamePadAimAssist = AimAssistToggle->Value(); });
