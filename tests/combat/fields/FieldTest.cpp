@@ -1,3 +1,4 @@
+#include "combat/bosses/BossPart.h"
 #include "combat/equipment/EquipmentReactor.h"
 #include "combat/projectiles/ProjectileBase.h"
 #include "engine/physics/Body.h"
@@ -43,6 +44,18 @@ TEST_F(FieldTest, BlackHolesRemoveEnemiesButKillTheShipOnlyOnce) {
     EXPECT_TRUE(ship->IsAlive());
     EXPECT_EQ(ship->Lives(), 1);
     EXPECT_EQ(ship->Object().LocalScale(), Vec2(1, 1));
+}
+
+TEST_F(FieldTest, APartOfABossIsHurtOnceAndNeverSwallowed) {
+    EnterRange();
+    const auto part = Target({2, 5});
+    part->Object().Add<BossPart>();
+    for (int hole = 0; hole < 2; ++hole) {
+        Place("Shots/Fields/Singularity", {0, 5});
+        RunSeconds(3.5f);
+        EXPECT_EQ(Lost(part), 400);
+    }
+    EXPECT_EQ(part->Object().Position(), Vec2(2, 5));
 }
 
 TEST_F(FieldTest, AMirrorFieldHoldsItsLimitAndHandsThemToThePlayer) {
