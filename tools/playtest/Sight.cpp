@@ -44,12 +44,15 @@ std::optional<Vec2> CentreOnScreen(const InterfaceRoot& root, const Shown<T>& sh
 template <class T>
 std::optional<Vec2> FirstInside(const SceneObject& object, const InterfaceRoot& root,
                                 const std::vector<Shown<T>>& list) {
+    std::optional<Vec2> first;
     for (const auto& shown : list) {
         const auto point =
             shown.Item && shown.Item->Object().IsInside(object) ? CentreOnScreen(root, shown) : std::nullopt;
-        if (point) return point;
+        // The object itself comes before a part that lies behind it.
+        if (point && &shown.Item->Object() == &object) return point;
+        if (!first) first = point;
     }
-    return std::nullopt;
+    return first;
 }
 
 bool IsReachedAt(const SceneObject& object, Vec2 point) {
