@@ -1,5 +1,6 @@
 #include "playtest/autopilot/Eyes.h"
 
+#include "combat/fields/AttractorField.h"
 #include "combat/guns/Charger.h"
 #include "combat/guns/GunBase.h"
 #include "combat/health/PlayableElement.h"
@@ -22,6 +23,9 @@ constexpr float SpeedError = 0.15f;
 
 constexpr float RamHarm = 2.5f;
 constexpr float BeamHarm = 3;
+constexpr float BlackHoleHarm = 12;
+/// A player keeps clear of the whole whirl, not only of the core that kills.
+constexpr float BlackHoleBerth = 1.8f;
 constexpr float BeamRadius = 0.6f;
 constexpr float BeamLength = 50;
 /// An outline narrower than this is taken for a disc.
@@ -83,6 +87,11 @@ void NoteOutline(const Collider& collider, Vec2 velocity, Glance& glance, std::v
     };
 
     if (IsOn(object, "Pickup")) return glance.Pickups.push_back(mark(object.Get<LootComponent>() ? 3 : 1));
+    if (IsOn(object, "EnemyHazard") && object.Get<BlackHole>()) {
+        glance.Hazards.push_back({shape.Bounds.Center(), shape.Bounds.Center(), BlackHoleBerth, velocity, BlackHoleHarm});
+        return;
+    }
+    if (IsOn(object, "EnemyHazard")) return AddOutline(shape, velocity, BeamHarm, glance.Hazards);
     if (IsOn(object, "EnemyProjectile") || IsOn(object, "EnemyMissile")) {
         const bool isSmall = Length(shape.Bounds.Size()) < SmallOutline;
         return AddOutline(shape, Misjudged(velocity, object), isSmall ? 1 : BeamHarm, isSmall ? shots : glance.Hazards);
@@ -125,7 +134,7 @@ Glance Eyes::Look(const Rect& view, Vec2 focus) {
     glance.Time = Time::Now();
 
     std::vector<Hazard> shots;
-    const LayerMask ofInterest = Layers::Mask({"Enemy", "EnemyProjectile", "EnemyMissile", "Asteroid", "Pickup"});
+    const LayerMask ofInterest = Layers::Mask({"Enemy", "EnemyProjectile", "EnemyMissile", "EnemyHazard", "Asteroid", "Pickup"});
     for (const Collider* collider : PhysicsWorld::Current().Colliders()) {
         const SceneObject& object = collider->Object();
         if (!ofInterest.Contains(object.Layer()) || !collider->Bounds().Overlaps(view)) continue;
