@@ -88,7 +88,8 @@ void NoteOutline(const Collider& collider, Vec2 velocity, Glance& glance, std::v
 
     if (IsOn(object, "Pickup")) return glance.Pickups.push_back(mark(object.Get<LootComponent>() ? 3 : 1));
     if (IsOn(object, "EnemyHazard") && object.Get<BlackHole>()) {
-        glance.Hazards.push_back({shape.Bounds.Center(), shape.Bounds.Center(), BlackHoleBerth, velocity, BlackHoleHarm});
+        glance.Hazards.push_back(
+            {shape.Bounds.Center(), shape.Bounds.Center(), BlackHoleBerth, velocity, BlackHoleHarm});
         return;
     }
     if (IsOn(object, "EnemyHazard")) return AddOutline(shape, velocity, BeamHarm, glance.Hazards);
@@ -134,7 +135,8 @@ Glance Eyes::Look(const Rect& view, Vec2 focus) {
     glance.Time = Time::Now();
 
     std::vector<Hazard> shots;
-    const LayerMask ofInterest = Layers::Mask({"Enemy", "EnemyProjectile", "EnemyMissile", "EnemyHazard", "Asteroid", "Pickup"});
+    const LayerMask ofInterest =
+        Layers::Mask({"Enemy", "EnemyProjectile", "EnemyMissile", "EnemyHazard", "Asteroid", "Pickup"});
     for (const Collider* collider : PhysicsWorld::Current().Colliders()) {
         const SceneObject& object = collider->Object();
         if (!ofInterest.Contains(object.Layer()) || !collider->Bounds().Overlaps(view)) continue;
