@@ -1,6 +1,8 @@
 #include "combat/enemies/MovableEnemy.h"
 
 #include "combat/guns/GunBase.h"
+#include "core/utils/Tags.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -54,7 +56,7 @@ Routine MovableEnemy::PauseFor(float duration) {
 }
 
 void MovableEnemy::SetActive(bool isActive) {
-    if (_pathTween) isActive ? _pathTween->Play() : _pathTween->Pause();
+    if (_pathTween && !_strayed) isActive ? _pathTween->Play() : _pathTween->Pause();
     SetAspectsActive(isActive);
 }
 
@@ -71,6 +73,17 @@ Routine MovableEnemy::LeaveAtPathEnd() {
 void MovableEnemy::Stop() {
     EnemyBase::Stop();
     if (_pathTween) _pathTween->Pause();
+    _strayed = true;
+}
+
+// A unit that a field has thrown off its path would otherwise drift on for ever, and its wave, and with it the level,
+// would never end. It leaves as it would at the end of its path, out of sight.
+void MovableEnemy::OnTriggerEnter(Collider& other) {
+    if (!_strayed || IsKilled || !other.Object().HasTag(Tags::DestructionBorder)) return;
+    HoldFire();
+    OnPathCompletedSignal.Dispatch();
+    Dispose();
+    IsKilled = true;
 }
 
 void MovableEnemy::Dispose() {

@@ -32,6 +32,7 @@ public:
     void Stop() override;
     void Dispose() override;
     void SetTimeScale(float value) override;
+    void OnTriggerEnter(Collider& other) override;
 
 private:
     Routine PauseFor(float duration);
@@ -39,6 +40,8 @@ private:
     void SetActive(bool isActive);
 
     Ref<Tween> _pathTween;
+    /// Stopped by a field: off its path for good, so only the battlefield's border can end it.
+    bool _strayed = false;
 };
 
 }  // namespace Korvane

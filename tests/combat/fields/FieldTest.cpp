@@ -1,6 +1,8 @@
 #include "combat/bosses/BossPart.h"
+#include "combat/enemies/MovableEnemy.h"
 #include "combat/equipment/EquipmentReactor.h"
 #include "combat/projectiles/ProjectileBase.h"
+#include "combat/spawners/EnemySpawner.h"
 #include "engine/physics/Body.h"
 #include "support/ArsenalTest.h"
 
@@ -27,6 +29,25 @@ TEST_F(FieldTest, ASnareHoldsWhatItCaughtAgainstAnotherAndThenLetsGo) {
     EXPECT_LT(Distance(target->Object().Position(), {0, 5}), 1);
     ASSERT_TRUE(RunUntil([&] { return !first; }, 1));
     EXPECT_GT(Length(target->CachedRigidbody()->Velocity), 1);
+}
+
+TEST_F(FieldTest, AFlyerThrownOffItsPathLeavesAtTheBorderAndItsWaveEnds) {
+    EnterRange();
+    Provide("Drone", "{from: Enemies/Base/Flyer, SpriteRenderer: {Sprite: Enemies/Race1/Hauler}}");
+    const auto wave = Spawn(
+        "{from: Spawners/Column, position: [0, 16], MovableEnemySpawner: {Prefab: Drone, Amount: 1, MoveDuration: "
+        "40}}");
+    wave->Get<EnemySpawner>()->Initialize();
+    Ref<MovableEnemy> unit;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            unit = wave->GetInChildren<MovableEnemy>();
+            return unit && unit->Object().Position().y < 8;
+        },
+        20));
+    Place("Shots/Fields/GravitySnare", unit->Object().Position() + Vec2{1, 0});
+    EXPECT_TRUE(RunUntil([&] { return !wave; }, 30));
+    EXPECT_FALSE(unit);
 }
 
 TEST_F(FieldTest, BlackHolesRemoveEnemiesButKillTheShipOnlyOnce) {
