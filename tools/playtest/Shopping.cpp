@@ -81,6 +81,32 @@ int Rank(int itemId) {
 
 void TapWhenShown(Driver& driver, std::string_view name) { driver.Tap(driver.Locate(name)); }
 
+/// Scrolls the list, down and then back up, until the item in it shows.
+Vec2 Reveal(Driver& driver, const std::string& list, const std::string& item) {
+    constexpr int Swipes = 6;
+    constexpr float Reach = 60;
+    driver.Wait(0.3f);
+    for (int swipe = 0; swipe < 2 * Swipes && !FindObjectOnScreen(item); ++swipe) {
+        const Vec2 middle = driver.Locate(list);
+        const Vec2 step(0, swipe < Swipes ? Reach : -Reach);
+        driver.Drag(middle - step, middle + step);
+    }
+    return driver.Locate(item);
+}
+
+/// The storage's filter for items of that kind.
+std::string FilterFor(EquipmentType type) {
+    switch (type) {
+        case EquipmentType::Gun: return "Filters/Guns";
+        case EquipmentType::Engine: return "Filters/Engines";
+        case EquipmentType::Reactor: return "Filters/Reactors";
+        case EquipmentType::System: return "Filters/Systems";
+        case EquipmentType::Armor: return "Filters/Barriers";
+        case EquipmentType::None: break;
+    }
+    return "Filters/All";
+}
+
 void Expect(bool condition, std::string_view what) {
     if (!condition) throw Failure(fmt::format("the hangar did not {}", what));
 }
@@ -114,7 +140,7 @@ std::vector<std::string> BuildAndFit(Driver& driver) {
         const EquipmentPtr item = Items::Instance().GetById(buildable.front()->ItemId);
         Expect(item != nullptr, fmt::format("know the item {}", buildable.front()->ItemId));
         const auto before = Player().Storage.size();
-        TapWhenShown(driver, item->NameKey() + "Blueprint");
+        driver.Tap(Reveal(driver, "Workshop/Blueprints", item->NameKey() + "Blueprint"));
         TapWhenShown(driver, "Build");
         Expect(Player().Storage.size() == before + 1, "build " + item->NameKey());
         done.push_back("built " + item->NameKey());
@@ -129,7 +155,8 @@ std::vector<std::string> BuildAndFit(Driver& driver) {
         if (fitted != PlayerData::EmptySlot && Rank(fitted) >= Rank(id)) continue;
         const auto place = HangarView::Instance()->GetSlot(slot);
         Expect(place != nullptr, fmt::format("show slot {}", slot));
-        driver.Drag(driver.Locate(item->NameKey()), driver.Locate(place->Object().Name()));
+        TapWhenShown(driver, FilterFor(item->Type()));
+        driver.Drag(Reveal(driver, "Storage/List", item->NameKey()), driver.Locate(place->Object().Name()));
         Expect(Player().Equipped.at(slot) == id, "fit " + item->NameKey());
         done.push_back("fitted " + item->NameKey());
     }
