@@ -15,6 +15,17 @@ struct PlayOptions {
     PictureOptions Pictures;
 };
 
+/// For the campaign.
+struct CampaignOptions {
+    PlayOptions Play;
+    /// Stop once this scene is won; empty for the whole campaign.
+    std::string Until;
+    /// Whether materia and components are spent in the hangar between levels.
+    bool Spends = true;
+    /// The run fails when the campaign needs more.
+    int MostAttempts = 40;
+};
+
 /// Loads the scene and runs its first frame.
 void StartGame(Driver& driver, const std::string& scene);
 
@@ -26,5 +37,13 @@ std::string ContentCommand();
 
 /// One level on autopilot, in the ship that suits its place in the campaign, or that of level number `outfit`.
 std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit, const PlayOptions& options);
+
+}  // namespace Playtest
+
+namespace Playtest {
+
+/// From the intro of a fresh save, plays the campaign through its menus, as a player would; prints a line for each
+/// attempt at a level.
+std::string CampaignCommand(Driver& driver, const CampaignOptions& options);
 
 }  // namespace Playtest

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "combat/ship/ShipSystemsType.h"
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
@@ -37,6 +39,18 @@ const std::vector<Purchases> UsualPurchases = {
 constexpr int LevelsToBuild = 2;
 
 }  // namespace
+
+std::vector<ShipSystemsType> UsualUpgrades() {
+    std::vector<std::pair<int, ShipSystemsType>> dated;
+    for (const auto& [system, before] : UsualPurchases) {
+        for (const int level : before) dated.emplace_back(level, system);
+    }
+    // The table's order breaks a tie: the guns come before the armour.
+    std::ranges::stable_sort(dated, {}, &std::pair<int, ShipSystemsType>::first);
+    std::vector<ShipSystemsType> upgrades;
+    for (const auto& entry : dated) upgrades.push_back(entry.second);
+    return upgrades;
+}
 
 void OutfitFor(int levelNumber) {
     SaveData& save = SaveData::Instance();

@@ -28,6 +28,7 @@ struct Flags {
     PlayOptions Play;
     std::string Level;
     std::optional<int> Outfit;
+    CampaignOptions Campaign;
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
@@ -70,6 +71,15 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
     fly->add_option("--outfit", flags.Outfit, "Use the ship that suits level N instead")->type_name("N");
     AddPlayOptions(*fly, flags.Play);
     commands[fly] = [&](Driver& driver) { return FlyCommand(driver, flags.Level, flags.Outfit, flags.Play); };
+
+    CLI::App* campaign = app.add_subcommand("campaign", "Play the campaign from a fresh save through its menus");
+    campaign->add_option("--until", flags.Campaign.Until, "Stop once this scene is won")->type_name("SCENE");
+    campaign->add_option("--attempts", flags.Campaign.MostAttempts, "Fail if it takes more attempts (default: 40)")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber);
+    campaign->add_flag("--no-spending{false}", flags.Campaign.Spends, "Never spend materia or components");
+    AddPlayOptions(*campaign, flags.Campaign.Play);
+    commands[campaign] = [&](Driver& driver) { return CampaignCommand(driver, flags.Campaign); };
 
     return commands;
 }
