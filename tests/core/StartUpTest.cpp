@@ -1,9 +1,13 @@
+#include "core/audio/MusicPlayer.h"
+#include "core/audio/NetworkSoundPlayer.h"
 #include "core/audio/SoundPlayer.h"
 #include "core/events/EventManager.h"
 #include "core/records/SaveData.h"
 #include "core/services/IAchievementManager.h"
 #include "core/settings/UserSettings.h"
 #include "core/timers/TimerManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/text/Localization.h"
 #include "flow/arena/ArenaProgress.h"
 #include "flow/arena/ILeaderboard.h"
@@ -14,6 +18,17 @@ namespace {
 
 class StartUpTest : public ServicesTest {
 protected:
+    /// The loudness of the next stretch of frames on the loopback device.
+    float Listen(float seconds) {
+        double power = 0;
+        std::size_t count = 0;
+        for (int frame = 0; frame < std::lround(seconds / FrameTime); ++frame) {
+            RunFrames();
+            for (const float sample : Audio::Listen(FrameTime)) power += sample * sample, ++count;
+        }
+        return static_cast<float>(std::sqrt(power / std::max<std::size_t>(count, 1)));
+    }
+
     void EnterSceneWithServices(const std::string& name) {
         Provide("Scenes/" + name, "children: [{name: Group, children: [{from: Services}]}]");
         LoadScene(name);
@@ -40,6 +55,33 @@ TEST_F(StartUpTest, TheFirstSceneBringsBackAllThreeRecords) {
 
     EnterEmptyScene("main");
     EXPECT_TRUE(TimerManager::Instance() && EventManager::Instance());
+}
+
+TEST_F(StartUpTest, TheGameStartsFromItsIntroWithTheStoredRecordsAndItsMusicRising) {
+    SaveData::Instance().MarkLevelPassed("Level 2");
+    UserSettings::Instance().Language = Localizer::Lanuages::Russian;
+    UserSettings::Instance().SetMusicVolume(0.6f);
+    UserSettings::Instance().Save();
+
+    Restart();
+    Audio::OpenLoopback();
+    LoadScene("intro");
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == "main"; }, 120));
+    EXPECT_TRUE(SaveData::Instance().IsLevelPassed("Level 2"));
+    EXPECT_EQ(Localization::Language(), "Russian");
+
+    const Ref<AudioSource> music = MusicPlayer::Instance()->Object().Get<AudioSource>();
+    const float rising = Listen(0.3f);
+    EXPECT_LT(music->Volume, 0.6f);
+    Listen(2);
+    EXPECT_EQ(music->Volume, 0.6f);
+    EXPECT_GT(rising, 0);
+    EXPECT_GT(Listen(0.3f), 2 * rising);
+
+    UserSettings::Instance().SetMusicVolume(0);
+    const float quiet = Listen(0.3f);
+    NetworkSoundPlayer::PlayAt("HitHull", {0, 0});
+    EXPECT_GT(Listen(0.3f), 3 * quiet + 1e-3f) << "a sound of the battlefield";
 }
 
 TEST_F(StartUpTest, OnlyTheIntroStartsUpAgain) {
