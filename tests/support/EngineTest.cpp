@@ -11,6 +11,7 @@ EngineTest::EngineTest() {
     Log::Redirect([this](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) _errors.push_back(message);
         if (level == LogLevel::Warning) _warnings.push_back(message);
+        _log.push_back(message);
     });
     const std::filesystem::path source = KORVANE_SOURCE_DIR;
     Options.ContentRoots = {source / "tests/content", source / "content", Application::ProgramFolder() / "baked"};

@@ -45,6 +45,8 @@ protected:
 
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+    /// Every line logged, of any level, since the last call.
+    std::vector<std::string> TakeLog() { return std::exchange(_log, {}); }
 
     /// Holds the data folder, which lasts through `Restart`, and any other files of the test.
     TemporaryFolder Scratch;
@@ -55,6 +57,7 @@ protected:
 private:
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
+    std::vector<std::string> _log;
     int _spawned = 0;
 };
 

@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "core/settings/UserSettings.h"
+#include "engine/input/Cursor.h"
+#include "engine/json/Json.h"
+#include "engine/platform/Screen.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/Toggle.h"
+#include "engine/widgets/pictures/Picture.h"
+#include "engine/widgets/text/Label.h"
+#include "playtest/Sight.h"
+#include "support/MenusTest.h"
+
+namespace Korvane {
+namespace {
+
+class OptionsTest : public MenusTest {
+protected:
+    /// Starts the game, as a player would, on the data folder of the last start.
+    void Launch() {
+        Restart();
+        LoadScene("intro");
+        Play("await-scene main");
+    }
+
+    void OpenOptions() { Play("tap Main menu/Options\n wait 1"); }
+
+    /// Scrolls the tab's list with the wheel until the object shows.
+    void Reveal(const std::string& name) {
+        for (int notch = 0; notch < 60 && !Playtest::FindObjectOnScreen(name); ++notch) {
+            Hand().MoveTo(Hand().Locate("List"));
+            Input::Post(WheelEvent{-1});
+            RunFrames(3);
+        }
+        RunSeconds(0.5f);
+    }
+
+    void TapOn(const std::string& name) {
+        Reveal(name);
+        Play("tap " + name);
+    }
+
+    /// Clicks a slider's track `offset` pixels right of its middle.
+    void Slide(const std::string& row, float offset) {
+        Reveal(row + "/Slider");
+        Hand().Tap(Hand().Locate(row + "/Slider/Track") + Vec2(offset, 0));
+    }
+
+    /// Opens a row's list and takes the item with that text.
+    void Choose(const std::string& row, const std::string& item) {
+        TapOn(row + "/Choice");
+        Play("wait 0.5\n tap-text " + item + "\n wait 0.5");
+    }
+
+    static std::string KeyLabel(const std::string& row) { return The<Label>(row + "/Key/Label")->Text(); }
+
+    static UserSettings& Settings() { return UserSettings::Instance(); }
+    /// The stored record, as text.
+    static std::string StoredSettings() { return ToJson(UserSettings::Reload()).ToText(); }
+};
+
+TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
+    Launch();
+    OpenOptions();
+
+    // Game: the cursor's look shows in the sample as the sliders move; the language waits for the tab to close.
+    const Ref<Picture> sample = The<Picture>("Preview/Sample");
+    const Vec2 sampleSize = sample->Size();
+    Choose("Difficulty", "Hard");
+    TapOn("Autofire/Toggle");
+    TapOn("Highlight/Toggle");
+    TapOn("Confine/Toggle");
+    Slide("Reticle size", -60);
+    Slide("Reticle colour", 50);
+    EXPECT_LT(sample->Size().x, sampleSize.x);
+    EXPECT_NE(sample->Tint, Color(1, 1, 1, 1));
+    Choose("Language", "Русский");
+    EXPECT_EQ(The<Label>("Language/Label")->Text(), "Language");
+    EXPECT_FALSE(Cursor::IsConfined());
+
+    Play("tap Audio tab\n wait 1");
+    EXPECT_EQ(Settings().Language, Localizer::Lanuages::Russian);
+    EXPECT_TRUE(Cursor::IsConfined());
+    Slide("Music", -80);
+    Slide("Effects", 70);
+    Slide("Guns", -30);
+    const float music = Settings().MusicVolume();
+    EXPECT_NEAR(The<Slider>("Music/Slider")->Value(), music, 1e-6);
+
+    // Controls: a key and the aim, then the pad as the device, which shows its buttons in place of the keys.
+    Play("tap Controls tab\n wait 1");
+    TapOn("Forward/Key");
+    EXPECT_EQ(KeyLabel("Forward"), "<...>");
+    Play("wait 0.5\n key Q\n wait 0.5");
+    EXPECT_EQ(KeyLabel("Forward"), "Q");
+    TapOn("Mouse aim/Toggle");
+    Slide("Mouse speed", 60);
+    Slide("Stick speed", -60);
+    TapOn("Pad reticle/Toggle");
+    EXPECT_TRUE(Playtest::FindObjectOnScreen("Aim assist/Toggle") || World::Find("Aim assist")->IsActiveInHierarchy());
+    TapOn("Aim assist/Toggle");
+
+    // Video: the picture at once, the frame rate when it is set, and the window when the tab closes.
+    Play("tap Video tab\n wait 1");
+    Choose("Quality", "Низкое");
+    EXPECT_EQ(Screen::QualityLevel(), 0);
+    Choose("Limit", "60");
+    EXPECT_EQ(Screen::FrameRateCap(), 60);
+    TapOn("Bloom/Toggle");
+    Choose("Aspect", "4 : 3");
+    TapOn("Full screen/Toggle");
+    TapOn("Sync/Toggle");
+    EXPECT_TRUE(Screen::UsesVSync());
+    EXPECT_FALSE(The<Button>("Limit/Choice")->IsEnabled());
+    Play("tap Game tab\n wait 1");
+    EXPECT_FALSE(Screen::IsFullScreen());
+
+    const UserSettings changed = Settings();
+    EXPECT_EQ(changed.Difficulty, GameDifficulty::Hard);
+    EXPECT_FALSE(changed.UseAutofire);
+    EXPECT_TRUE(changed.UseShipHighlight);
+    EXPECT_LT(changed.CursorScale, 0.75f);
+    EXPECT_GT(changed.CursorColorHue, 0);
+    EXPECT_LT(changed.MusicVolume(), GameSettings::DefaultMusicValue);
+    EXPECT_EQ(changed.InputProfile.Forward, KeyCode::Q);
+    EXPECT_TRUE(changed.InputProfile.UseGamePadCursor);
+    EXPECT_FLOAT_EQ(changed.CurrentAspect(), 4.f / 3);
+    EXPECT_TRUE(changed.PostprocessingMode);
+    EXPECT_TRUE(changed.UseVSync);
+    EXPECT_EQ(changed.MaxFramerate, 60);
+    EXPECT_FALSE(changed.FullscreenMode);
+
+    Play("pad 1\n wait 1");
+    const std::string stored = StoredSettings();
+    EXPECT_EQ(ToJson(changed).ToText(), stored);
+    Launch();
+    EXPECT_EQ(ToJson(Settings()).ToText(), stored);
+    EXPECT_EQ(Settings().InputProfile.Forward, KeyCode::Q);
+    EXPECT_EQ(Screen::QualityLevel(), 0);
+    EXPECT_EQ(Screen::FrameRateCap(), 60);
+    EXPECT_TRUE(Screen::UsesVSync());
+    EXPECT_FALSE(Screen::IsFullScreen());
+    EXPECT_TRUE(Cursor::IsConfined());
+    OpenOptions();
+    EXPECT_EQ(The<Label>("Language/Label")->Text(), "Язык");
+    EXPECT_EQ(The<Label>("Difficulty/Choice/Value")->Text(), "Высокая");
+    EXPECT_FALSE(The<Toggle>("Autofire/Toggle")->Value());
+    EXPECT_NEAR(The<Slider>("Reticle size/Slider")->Value(), changed.CursorScale, 1e-6);
+    Play("tap Audio tab\n wait 1");
+    EXPECT_NEAR(The<Slider>("Music/Slider")->Value(), music, 1e-6);
+    Play("tap Controls tab\n wait 1");
+    EXPECT_EQ(KeyLabel("Forward"), "Q");
+    Play("tap Video tab\n wait 1");
+    EXPECT_EQ(The<Label>("Aspect/Choice/Value")->Text(), "4 : 3");
+    EXPECT_TRUE(The<Toggle>("Sync/Toggle")->Value());
+}
+
+TEST_F(OptionsTest, EscapeCallsOffACaptureAndLeavesTheKeyAndTheScreen) {
+    Launch();
+    OpenOptions();
+    Play("tap Controls tab\n wait 1");
+    TapOn("Fire/Key");
+    EXPECT_EQ(KeyLabel("Fire"), "<...>");
+    Play("wait 0.5\n key Escape\n wait 0.5");
+    EXPECT_EQ(KeyLabel("Fire"), "Space");
+    EXPECT_EQ(Settings().InputProfile.Fire, KeyCode::Space);
+    EXPECT_TRUE(Playtest::FindObjectOnScreen("Controls tab")) << "the Escape closed the options too";
+
+    // The next capture works as the first would have, and another press lands on the new key.
+    TapOn("Fire/Key");
+    Play("wait 0.5\n key F\n wait 0.5");
+    EXPECT_EQ(KeyLabel("Fire"), "F");
+    EXPECT_EQ(UserSettings::Reload().InputProfile.Fire, KeyCode::F);
+}
+
+// Filling a tab's controls from odd values must not write the controls' own idea of them back.
+TEST_F(OptionsTest, VisitingEveryTabUntouchedChangesNoSetting) {
+    Launch();
+    InputProfile& profile = Settings().InputProfile;
+    profile.RightStickSense = 9;
+    profile.MouseSense = 7.5f;
+    Settings().CursorScale = 1.6f;
+    Settings().MaxFramerate = 75;
+    Settings().SetCurrentAspect(1.4f);
+    Settings().SetMusicVolume(0.37f);
+    Settings().Save();
+    Launch();
+    const std::string before = ToJson(Settings()).ToText();
+
+    OpenOptions();
+    for (const char* tab : {"Audio tab", "Controls tab", "Video tab", "Game tab"})
+        Play(fmt::format("tap {}\n wait 1", tab));
+    Play("pad 1\n wait 1");
+    EXPECT_EQ(StoredSettings(), before);
+    EXPECT_FLOAT_EQ(Settings().InputProfile.RightStickSense, 9);
+}
+
+}  // namespace
+}  // namespace Korvane
