@@ -42,6 +42,8 @@ void RegisterMapTypes(Engine::TypeRegistry& types);
 void RegisterTutorialTypes(Engine::TypeRegistry& types);
 void RegisterMenuTypes(Engine::TypeRegistry& types);
 void RegisterLobbyTypes(Engine::TypeRegistry& types);
+void RegisterArenaTypes(Engine::TypeRegistry& types);
+void RegisterArenaUiTypes(Engine::TypeRegistry& types);
 
 void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterCoreTypes(types);
@@ -82,6 +84,8 @@ void RegisterGameTypes(Engine::TypeRegistry& types) {
     RegisterTutorialTypes(types);
     RegisterMenuTypes(types);
     RegisterLobbyTypes(types);
+    RegisterArenaTypes(types);
+    RegisterArenaUiTypes(types);
 }
 
 }  // namespace Korvane

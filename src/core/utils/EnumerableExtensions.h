@@ -15,7 +15,7 @@ std::ranges::range_value_t<Range> PickRandom(const Range& list) {
     return list[Random::Range(0, static_cast<int>(std::size(list)))];
 }
 
-/// An element, with a chance in proportion to its weight.
+/// An element, with a chance in proportion to its weight; one that weighs nothing is never drawn.
 template <std::ranges::forward_range Range, class WeightSelector>
 std::ranges::range_value_t<Range> RandomElementByWeight(const Range& sequence, WeightSelector weightSelector) {
     float total = 0;
@@ -24,8 +24,9 @@ std::ranges::range_value_t<Range> RandomElementByWeight(const Range& sequence, W
     const float drawn = total * Random::Range(0.f, 1.f);
     float sum = 0;
     for (const auto& element : sequence) {
-        sum += std::invoke(weightSelector, element);
-        if (drawn <= sum) return element;
+        const float weight = std::invoke(weightSelector, element);
+        sum += weight;
+        if (weight > 0 && drawn <= sum) return element;
     }
     return {};
 }

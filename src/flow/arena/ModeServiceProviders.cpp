@@ -6,6 +6,7 @@
 #include "flow/arena/ArenaEquipmentProvider.h"
 #include "flow/arena/ArenaPlayerDataFasade.h"
 #include "flow/arena/ArenaProgress.h"
+#include "flow/arena/ArenaSettings.h"
 #include "flow/results/EndLevelCheckStrategy.h"
 
 namespace Korvane::Core::Services {
@@ -27,6 +28,7 @@ void ArenaServiceProvider::Provide() {
     Servicer().ProvideService<PlayerDataFasade>(std::make_shared<ArenaPlayerDataFasade>());
     Servicer().ProvideService<IEquipmentProvider>(std::make_shared<ArenaEquipmentProvider>());
     Servicer().ProvideService<IEndLevelCheckStrategy>(std::make_shared<ArenaEndLevelCheckStrategy>());
+    if (!Servicer().GetService<ArenaSettings>()) Servicer().ProvideService<ArenaSettings>(ArenaSettings::LoadAsset());
     if (!Servicer().GetService<ArenaProgress>()) Servicer().ProvideService<ArenaProgress>(ArenaProgress::Load());
 }
 

@@ -7,6 +7,7 @@
 #include "core/audio/MusicPlayer.h"
 #include "core/events/SignalProvider.h"
 #include "core/records/SaveData.h"
+#include "core/services/ServiceLocator.h"
 #include "core/settings/GameSettings.h"
 #include "core/timers/TimerManager.h"
 #include "core/utils/Constants.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "flow/arena/ArenaController.h"
 #include "flow/camera/CameraController.h"
 #include "flow/game/GameManager.h"
 #include "flow/level/ComponentsCollector.h"
@@ -81,6 +83,10 @@ void GameController::OnCreate() {
     }
     _shipUiController = World::FindWithTag(Constants::ShipUiController);
     _shipUiController->SetActive(false);
+    if (GameManager::Instance()->IsArenaMode()) {
+        _arenaController = std::make_shared<ArenaController>();
+        Servicer().ProvideService<ArenaController>(_arenaController);
+    }
 
     MusicPlayer::Instance()->PlayRandomTrack();
 }
@@ -178,6 +184,7 @@ void GameController::CleanUp() {
     TimerManager::DisposeAll();
     PlayersShips.clear();
     Units.clear();
+    if (_arenaController) _arenaController->Dispose();
     if (_materiaCollector) _materiaCollector->Dispose();
 }
 

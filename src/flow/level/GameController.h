@@ -8,6 +8,7 @@
 
 namespace Korvane {
 
+class ArenaController;
 class ComponentsCollector;
 class EnemyBase;
 class Ship;
@@ -95,6 +96,7 @@ private:
     Ref<ComponentsCollector> _compollector;
     Ref<SceneObject> _shipUiController;
     std::unique_ptr<Core::Gameplay::Collectors::MateriaCollector> _materiaCollector;
+    std::shared_ptr<ArenaController> _arenaController;
     float _timeScale = 1;
     float _createdAt = 0;
     bool _levelEnded = false;

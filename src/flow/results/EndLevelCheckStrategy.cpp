@@ -3,6 +3,7 @@
 #include "combat/bosses/BossBase.h"
 #include "combat/spawners/EnemySpawner.h"
 #include "core/utils/Tags.h"
+#include "flow/arena/ArenaSpawner.h"
 
 namespace Korvane::Core::Gameplay::EndLevelCheck {
 
@@ -21,7 +22,7 @@ bool CampaignEndLevelCheckStrategy::IsLevelEnded() {
 }
 
 bool ArenaEndLevelCheckStrategy::IsLevelEnded() {
-    if (_hasArenaSpawner) _hasArenaSpawner = bool(World::Find("ArenaSpawner"));
+    if (_hasArenaSpawner) _hasArenaSpawner = bool(World::FindComponent<ArenaSpawner>());
     return !_hasArenaSpawner && EndLevelCheckStrategy::IsLevelEnded();
 }
 

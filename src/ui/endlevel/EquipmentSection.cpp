@@ -1,7 +1,9 @@
 #include "ui/endlevel/EquipmentSection.h"
 
+#include "core/services/ServiceLocator.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/text/Label.h"
+#include "flow/arena/ArenaController.h"
 #include "ui/hangar/cells/EquipmentCell.h"
 #include "ui/hangar/cells/EquipmentTooltip.h"
 
@@ -17,6 +19,15 @@ void EquipmentSection::Describe(Fields<EquipmentSection>& fields) {
 void EquipmentSection::OnInitialize() {
     _equipmentCell->Object().SetActive(false);
     _equipmentFoundLabel->SetKey(LevelResult().IsVictory ? VictoryTitle : DefeatTitle);
+    if (!LevelResult().IsVictory) return;
+    const auto run = Servicer().GetService<ArenaController>();
+    if (!run) {
+        Log::Error("The arena's end dialog has no run to show the prizes of");
+        return;
+    }
+    for (const GeneratedEquipmentPtr& item : run->GetEquipmentReward()) {
+        if (const auto equipment = item->GetEquipment()) AddReward(equipment);
+    }
 }
 
 void EquipmentSection::AddReward(EquipmentPtr equipment) {

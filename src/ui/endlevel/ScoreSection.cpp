@@ -1,6 +1,8 @@
 #include "ui/endlevel/ScoreSection.h"
 
+#include "core/services/ServiceLocator.h"
 #include "engine/widgets/text/Label.h"
+#include "flow/arena/ArenaController.h"
 #include "ui/widgets/LabelCounterEffect.h"
 
 namespace Korvane::UI::Arena::Endlevel {
@@ -11,7 +13,16 @@ void ScoreSection::Describe(Fields<ScoreSection>& fields) {
     fields.Add("_animationDelay", &ScoreSection::_animationDelay);
 }
 
-void ScoreSection::OnInitialize() { _gainedScoreLabel->Object().SetActive(false); }
+void ScoreSection::OnInitialize() {
+    _gainedScoreLabel->Object().SetActive(false);
+    const auto run = Servicer().GetService<ArenaController>();
+    if (!run) {
+        Log::Error("The arena's end dialog has no run to show the score of");
+        return;
+    }
+    const FetchedScore score = run->GetFetchedScore();
+    StartRoutine(CountScore(score.Initial, score.Earned, score.Final));
+}
 
 Routine ScoreSection::CountScore(int initial, int earned, int final) {
     _totalScoreLabel->SetValue(initial);
