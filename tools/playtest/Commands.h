@@ -38,6 +38,9 @@ std::string ContentCommand();
 /// One level on autopilot, in the ship that suits its place in the campaign, or that of level number `outfit`.
 std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit, const PlayOptions& options);
 
+/// From a fresh save and through the menus, `runs` arena runs on autopilot, fitting what they win in between.
+std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options);
+
 }  // namespace Playtest
 
 namespace Playtest {

@@ -87,6 +87,11 @@ std::optional<Vec2> FindObjectOnScreen(std::string_view name) {
     return found;
 }
 
+std::optional<Vec2> FindOnScreen(const SceneObject& object) {
+    const auto point = CentreOnScreen(object);
+    return point && IsReachedAt(object, *point) ? point : std::nullopt;
+}
+
 std::optional<Vec2> FindTextOnScreen(std::string_view text) {
     std::optional<Vec2> found;
     int bestRank = -1;

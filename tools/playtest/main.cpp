@@ -29,6 +29,7 @@ struct Flags {
     std::string Level;
     std::optional<int> Outfit;
     CampaignOptions Campaign;
+    int Runs = 1;
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
@@ -80,6 +81,10 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
     campaign->add_flag("--no-spending{false}", flags.Campaign.Spends, "Never spend materia or components");
     AddPlayOptions(*campaign, flags.Campaign.Play);
     commands[campaign] = [&](Driver& driver) { return CampaignCommand(driver, flags.Campaign); };
+    CLI::App* arena = app.add_subcommand("arena", "Play arena runs through the menus, fitting what they win");
+    arena->add_option("--runs", flags.Runs, "How many runs (default: 1)")->type_name("N")->check(CLI::PositiveNumber);
+    AddPlayOptions(*arena, flags.Play);
+    commands[arena] = [&](Driver& driver) { return ArenaCommand(driver, flags.Runs, flags.Play); };
 
     return commands;
 }
