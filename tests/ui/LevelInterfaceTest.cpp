@@ -123,7 +123,7 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
 TEST_F(LevelInterfaceTest, TheArenaDialogLetsThePlayerGoOnAfterEitherOutcome) {
     Provide("Scenes/ArenaHangar", "children: []");
     for (const auto& [isVictory, text] : {std::pair{true, "Unique equipment found"}, {false, "No equipment found"}}) {
-        EnterEmptyLevel("[]", "Arena");
+        EnterLevel("Arena");
         EXPECT_FALSE(World::Find("Ship/Lives"));
         Level()->EndLevel(isVictory);
         Player().AwaitText(text);
