@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "combat/enemies/EnemyBase.h"
+#include "combat/guns/GunBase.h"
+#include "core/events/SignalProvider.h"
+#include "core/services/ServiceLocator.h"
+#include "flow/arena/ArenaController.h"
+#include "flow/arena/ArenaProgress.h"
+#include "flow/arena/ArenaSpawner.h"
+#include "support/LevelTest.h"
+
+namespace Korvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// Three pods two seconds apart, and from half way through a minute, a scout.
+constexpr const char* Waves = R"(
+ArenaSettings:
+  Area: {Center: [0, -0.5], Bounds: [9, 26.5]}
+  SpaceRangeForRoute: {Min: 0.5, Max: 1}
+  MovementDurationRange: {Min: 40, Max: 40}
+  PointsOnPathRange: {Min: 3, Max: 4}
+  LevelDuration: 1
+  _groups:
+    - _spawnGroups:
+        - {LevelProgress: 0, SpawnInterval: 2, SpawnData: [{Prefab: Enemies/Race1/Pod, Amount: 3}]}
+        - {LevelProgress: 0.5, SpawnInterval: 1, SpawnData: [{Prefab: Enemies/Race1/Scout, Amount: 1}]})";
+
+class ArenaRunTest : public LevelTest {
+protected:
+    ArenaRunTest() {
+        Provide("Settings/ArenaSettings.data", Waves);
+        Playtest::EnterModeOf("Arena");
+    }
+
+    void EnterArena() {
+        BeginLevel("Arena");
+        Service<ArenaController>();
+        World::FindComponent<ArenaSpawner>()->OnEnemySpawnedSignal.AddListener(&_watch, [this](Ref<EnemyBase> unit) {
+            _spawned.push_back({unit, Time::Now() - _start});
+        });
+        _start = Time::Now();
+    }
+
+    static ArenaProgress& Progress() { return Service<ArenaProgress>(); }
+    static int Score() { return Service<ArenaController>().Score().Score(); }
+
+    struct Arrival {
+        Ref<EnemyBase> Unit;
+        float At = 0;
+    };
+
+    Tracked _watch;
+    std::vector<Arrival> _spawned;
+    float _start = 0;
+};
+
+TEST_F(ArenaRunTest, AWaveSendsItsUnitsAtItsIntervalAndTheNextTakesOverAtItsShare) {
+    EnterArena();
+    RunSeconds(29);
+    ASSERT_EQ(_spawned.size(), 3u);
+    EXPECT_NEAR(_spawned[0].At, 5, 0.1f);
+    EXPECT_NEAR(_spawned[2].At - _spawned[0].At, 4, 0.1f);
+    RunSeconds(4);
+    ASSERT_EQ(_spawned.size(), 4u);
+    EXPECT_EQ(_spawned[3].Unit->Object().Name(), "Scout(Clone)");
+    EXPECT_GE(_spawned[3].At, 30);
+}
+
+TEST_F(ArenaRunTest, KillsAndWhatTheStationCatchesScoreUntilTheRunIsOver) {
+    Progress().SetScore(300);
+    EnterArena();
+    EXPECT_EQ(Score(), 300);
+    ASSERT_TRUE(RunUntil([&] { return !_spawned.empty(); }, 6));
+    _spawned[0].Unit->Kill();
+    EXPECT_EQ(Score(), 307);
+
+    auto& components = SignalProvider::OnBluebprintComponentCollectedSignal();
+    components.Dispatch(2, true);
+    EXPECT_EQ(Score(), 307);
+    components.Dispatch(2, false);
+    SignalProvider::OnMateriaCollectedSignal().Dispatch(true);
+    EXPECT_EQ(Score(), 327);
+
+    Service<ArenaController>().Score().OnLevelEnded(true);
+    EXPECT_EQ(Score(), 1327);
+    SignalProvider::OnMateriaCollectedSignal().Dispatch(false);
+    EXPECT_EQ(Score(), 1327);
+}
+
+TEST_F(ArenaRunTest, TheStreakScalesTheEnemiesGuns) {
+    const float authored = Assets::Require<Template>("Enemies/Race1/Pod")
+                               ->Root()
+                               .GetInChildren<GunBase>(Search::IncludeInactive)
+                               ->GetDamage();
+    for (const auto& [streak, factor] : {std::pair{0, 1.f}, {3, 3.f}}) {
+        Progress().ResetSuccessfulRunsCount();
+        for (int i = 0; i < streak; ++i) Progress().IncSuccessfulRunsCount();
+        _spawned.clear();
+        EnterArena();
+        ASSERT_TRUE(RunUntil([&] { return !_spawned.empty(); }, 6));
+        EXPECT_FLOAT_EQ(_spawned[0].Unit->Guns.at(0)->GetDamage(), authored * factor) << "streak " << streak;
+    }
+}
+
+}  // namespace
+}  // namespace Korvane
