@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "combat/equipment/EquipmentGun.h"
+#include "combat/guns/PlayerGun.h"
 #include "combat/ship/Ship.h"
 #include "core/catalogue/Items.h"
 #include "core/player/IEquipmentProvider.h"
@@ -12,6 +14,7 @@
 #include "playtest/Sight.h"
 #include "support/MenusTest.h"
 #include "ui/endlevel/EquipmentSection.h"
+#include "ui/hangar/HangarView.h"
 #include "ui/hangar/cells/EquipmentCell.h"
 
 namespace Korvane {
@@ -148,6 +151,30 @@ TEST_F(ArenaScreensTest, ADefeatWipesTheScoreTheStreakAndMostItemsButNotTheBestS
     for (const int id : Service<PlayerDataFasade>().GetStorage()) EXPECT_EQ(id, left);
     for (const int id : Service<PlayerDataFasade>().GetEquipped()) EXPECT_TRUE(id == -1 || id == left);
     EXPECT_TRUE(Shows("6000"));
+}
+
+TEST_F(ArenaScreensTest, APrizeFittedInTheHangarArmsTheNextRunWithItsOwnNumbers) {
+    constexpr int Gatling = 41;
+    EnterArenaLobby();
+    ShipEquipment rolled = *Items::Instance().GetById(Gatling);
+    rolled.SetAttributes({{.Attribute = ShipIngameAttribute::Attack, .Value = 40}});
+    Progress().AddEquipmentRange(std::vector{std::make_shared<GeneratedEquipmentWrapper>(rolled)});
+
+    Play("tap To hangar\n wait 1");
+    HangarView::Instance()->Storage.Object->Child(0).SetName("Prize");
+    Play("drag Prize -> NoseSlot\n tap Hangar/TopBar/Back\n tap Launch\n await-scene Arena\n wait 3");
+    Ref<EquipmentGun> fitted;
+    for (const auto& part : World::FindComponents<EquipmentGun>()) {
+        if (part->Equipment()->Id() == Gatling) fitted = part;
+    }
+    ASSERT_TRUE(fitted);
+    EXPECT_EQ(fitted->Equipment()->ValueOf(ShipIngameAttribute::Attack), 40);
+    ASSERT_FALSE(fitted->Guns.empty());
+    for (const auto& gun : fitted->Guns) {
+        float perSecond = 0;
+        for (const auto& entry : gun->Projectiles) perSecond += entry.Damage * entry.Amount / gun->ShootDelay;
+        EXPECT_NEAR(perSecond, 40, 0.5f);
+    }
 }
 
 TEST_F(ArenaScreensTest, EachModeKeepsItsOwnItemsNumbersAndLevelEndCheck) {
