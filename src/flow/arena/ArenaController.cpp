@@ -64,14 +64,16 @@ FetchedScore ScoreCounter::FetchScore() const {
 }
 
 void ScoreCounter::Dispose() {
-    if (_data.OnUnitSpawnedSignal) _data.OnUnitSpawnedSignal->RemoveListeners(this);
+    if (_data.OnUnitSpawnedSignal && _data.SignalOwner) _data.OnUnitSpawnedSignal->RemoveListeners(this);
     _data.OnUnitSpawnedSignal = nullptr;
     SignalProvider::OnBluebprintComponentCollectedSignal().RemoveListeners(this);
     SignalProvider::OnMateriaCollectedSignal().RemoveListeners(this);
 }
 
-ArenaDifficultyController::ArenaDifficultyController(Signal<Ref<EnemyBase>>& onUnitSpawnedSignal)
-    : _difficultyScale(Settings().DifficultyScale * static_cast<float>(Progress().GetSuccessfulRunsCount())) {
+ArenaDifficultyController::ArenaDifficultyController(Signal<Ref<EnemyBase>>& onUnitSpawnedSignal,
+                                                     Ref<const Tracked> signalOwner)
+    : _signalOwner(signalOwner),
+      _difficultyScale(Settings().DifficultyScale * static_cast<float>(Progress().GetSuccessfulRunsCount())) {
     // The first run of a streak meets the guns as they are authored.
     if (_difficultyScale <= 0) return;
     _onUnitSpawnedSignal = &onUnitSpawnedSignal;
@@ -85,7 +87,7 @@ void ArenaDifficultyController::Scale(Ref<EnemyBase> unit) const {
 }
 
 void ArenaDifficultyController::Dispose() {
-    if (_onUnitSpawnedSignal) _onUnitSpawnedSignal->RemoveListeners(this);
+    if (_onUnitSpawnedSignal && _signalOwner) _onUnitSpawnedSignal->RemoveListeners(this);
     _onUnitSpawnedSignal = nullptr;
 }
 
@@ -115,9 +117,9 @@ ArenaController::ArenaController() {
     _spawner = World::FindComponent<ArenaSpawner>();
     if (!_spawner) Log::Error("The arena has no ArenaSpawner");
     Signal<Ref<EnemyBase>>* spawned = _spawner ? &_spawner->OnEnemySpawnedSignal : nullptr;
-    _scoreCounter = std::make_unique<ScoreCounter>(
-        ScoreCounter::DataPack{.InitialScore = Progress().GetScore(), .OnUnitSpawnedSignal = spawned});
-    if (spawned) _difficultyController = std::make_unique<ArenaDifficultyController>(*spawned);
+    _scoreCounter = std::make_unique<ScoreCounter>(ScoreCounter::DataPack{
+        .InitialScore = Progress().GetScore(), .OnUnitSpawnedSignal = spawned, .SignalOwner = _spawner});
+    if (spawned) _difficultyController = std::make_unique<ArenaDifficultyController>(*spawned, _spawner);
 
     if (const auto view = World::FindComponent<ArenaScoresView>(Search::IncludeInactive)) {
         view->Initialize(*_scoreCounter);

@@ -28,6 +28,8 @@ public:
         int InitialScore = 0;
         /// Announces each enemy that the run sends.
         Signal<Ref<EnemyBase>>* OnUnitSpawnedSignal = nullptr;
+        /// What holds that signal: once it is gone, so is the signal.
+        Ref<const Tracked> SignalOwner;
     };
 
     explicit ScoreCounter(DataPack data);
@@ -57,7 +59,8 @@ private:
 /// Makes the enemies' guns harder by the length of the streak.
 class ArenaDifficultyController : public Tracked {
 public:
-    explicit ArenaDifficultyController(Signal<Ref<EnemyBase>>& onUnitSpawnedSignal);
+    /// `signalOwner` holds the signal.
+    ArenaDifficultyController(Signal<Ref<EnemyBase>>& onUnitSpawnedSignal, Ref<const Tracked> signalOwner);
     ~ArenaDifficultyController() override { Dispose(); }
 
     float DifficultyScale() const { return _difficultyScale; }
@@ -67,6 +70,7 @@ private:
     void Scale(Ref<EnemyBase> unit) const;
 
     Signal<Ref<EnemyBase>>* _onUnitSpawnedSignal = nullptr;
+    Ref<const Tracked> _signalOwner;
     float _difficultyScale = 0;
 };
 

@@ -104,5 +104,17 @@ TEST_F(ArenaRunTest, TheStreakScalesTheEnemiesGuns) {
     }
 }
 
+TEST_F(ArenaRunTest, ADefeatDestroysTheShareOfItemsRoundedDown) {
+    for (const auto& [owned, left] : {std::pair{0, 0}, {1, 1}, {3, 1}, {4, 1}, {8, 2}}) {
+        Progress().RemoveEquipmentRange(Progress().GetEquipment());
+        for (int i = 0; i < owned; ++i) {
+            Progress().AddEquipmentRange(std::vector{std::make_shared<GeneratedEquipmentWrapper>()});
+        }
+        ApplyEquipmentLosePenaltyCommand().Execute();
+        EXPECT_EQ(Progress().GetEquipment().size(), static_cast<std::size_t>(left)) << owned << " owned";
+        EXPECT_EQ(Progress().GetPlayerData().Storage.size(), static_cast<std::size_t>(left));
+    }
+}
+
 }  // namespace
 }  // namespace Korvane
