@@ -84,6 +84,26 @@ TEST_F(LevelEndTest, AClearLevelFliesTheShipOffTheScreenAndIsWon) {
     EXPECT_THAT(SaveData::Reload().MissionsDatas, testing::ElementsAre(MissionData{"Level 99", 100}));
 }
 
+// A mine has no gun to threaten the ship with, so however long it hounds it under a halted battlefield, the level
+// is clear once its armed enemies are gone.
+TEST_F(LevelEndTest, AnUnarmedMineHoundingTheShipDoesNotHoldUpTheEnd) {
+    EnterEmptyLevel();
+    PlayerShip()->Object().SetPosition({0, -17});
+    Level()->SetScrollTimeScale(0, 0);
+    const Rect view = Camera::Main()->View();
+    const auto mine = Instantiate(Assets::Load<Template>("Enemies/Race3/Mine"), view.Max - Vec2{3, 4}, 0,
+                                  SceneController::Instance()->ScrollableBackground());
+    World::Find("Far Ahead")->Destroy();
+
+    const auto distance = [&] { return Length(mine->Position() - PlayerShip()->Object().Position()); };
+    const float start = distance();
+    RunSeconds(2);
+    ASSERT_LT(distance(), start - 3) << "the mine gives chase";
+    ASSERT_TRUE(RunUntil([&] { return !Results.empty(); }, 12));
+    EXPECT_TRUE(Results.front());
+    EXPECT_TRUE(mine) << "the level ended with the mine still about";
+}
+
 TEST_F(LevelEndTest, AShipLostOnItsWayOutIsADefeat) {
     EnterEmptyLevel();
     SceneController::Instance()->SendStation();
