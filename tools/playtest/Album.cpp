@@ -25,6 +25,12 @@ Image Halved(const Image& image) {
 
 }  // namespace
 
+void TakePicture(const std::filesystem::path& folder, const std::string& name) {
+    if (folder.empty()) return;
+    std::filesystem::create_directories(folder);
+    Graphics::Capture().WritePng(folder / (name + ".png"));
+}
+
 Album::Album(std::filesystem::path folder, std::string title) : _folder(std::move(folder)), _title(std::move(title)) {
     std::erase(_title, ' ');
     if (!_folder.empty()) std::filesystem::create_directories(_folder);

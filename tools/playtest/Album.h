@@ -8,6 +8,9 @@
 
 namespace Playtest {
 
+/// One picture of the screen as it is, as `name`.png in the folder, which is made when missing. No folder, no picture.
+void TakePicture(const std::filesystem::path& folder, const std::string& name);
+
 /// Pictures of one flight: each in a file of its own, and all together, smaller, on a contact sheet.
 class Album {
 public:

@@ -10,10 +10,10 @@
 #include "core/services/ServiceLocator.h"
 #include "core/settings/UserSettings.h"
 #include "core/utils/Constants.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/controls/Button.h"
 #include "flow/arena/ArenaProgress.h"
+#include "playtest/Album.h"
 #include "playtest/Commands.h"
 #include "playtest/Sight.h"
 #include "ui/endlevel/EndlevelDialogView.h"
@@ -69,10 +69,6 @@ int FitTheBest(Driver& driver) {
     return fitted;
 }
 
-void TakePicture(const PictureOptions& pictures, const std::string& name) {
-    if (!pictures.Folder.empty()) Graphics::Capture().WritePng((pictures.Folder / (name + ".png")).string());
-}
-
 /// Waits for the end dialog to let the player go on, and goes on.
 void LeaveTheRun(Driver& driver, const PictureOptions& pictures, int run) {
     Ref<EndlevelDialogView> dialog;
@@ -83,7 +79,7 @@ void LeaveTheRun(Driver& driver, const PictureOptions& pictures, int run) {
     }
     driver.Await([&] { return button && button->IsEnabled(); }, "the end dialog's button", SecondsToLeave);
     driver.Wait(2);
-    TakePicture(pictures, fmt::format("arena {} end", run));
+    TakePicture(pictures.Folder, fmt::format("arena {} end", run));
     driver.Tap(driver.Locate("Continue"));
     driver.AwaitScene(Constants::ArenaLobbySceneName);
 }
@@ -100,7 +96,7 @@ std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options) {
     int victories = 0;
     for (int run = 1; run <= runs; ++run) {
         const int fitted = FitTheBest(driver);
-        TakePicture(options.Pictures, fmt::format("arena {} lobby", run));
+        TakePicture(options.Pictures.Folder, fmt::format("arena {} lobby", run));
         ArenaProgress& progress = Service<ArenaProgress>();
         const int scoreBefore = progress.GetScore();
         const auto owned = progress.GetEquipment().size();

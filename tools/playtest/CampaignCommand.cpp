@@ -6,13 +6,13 @@
 #include "core/settings/UserSettings.h"
 #include "core/utils/Constants.h"
 #include "engine/content/EnumNames.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/text/Localization.h"
 #include "flow/map/MissionPoint.h"
 #include "flow/map/MissionsManager.h"
+#include "playtest/Album.h"
 #include "playtest/Commands.h"
 #include "playtest/Shopping.h"
 #include "playtest/Sight.h"
@@ -105,14 +105,6 @@ struct Tally {
     int Materia = 0;
 };
 
-/// A picture of the screen as it is, when pictures are asked for.
-void Snap(const CampaignOptions& options, const std::string& name) {
-    const auto& folder = options.Play.Pictures.Folder;
-    if (folder.empty()) return;
-    std::filesystem::create_directories(folder);
-    Graphics::Capture().WritePng(folder / (name + ".png"));
-}
-
 std::string PlayCampaign(Driver& driver, const CampaignOptions& options) {
     if (!options.Until.empty() && !Scenes::Exists(options.Until))
         throw Failure(fmt::format("there is no scene \"{}\"", options.Until));
@@ -174,7 +166,7 @@ std::string CampaignCommand(Driver& driver, const CampaignOptions& options) {
     try {
         return PlayCampaign(driver, options);
     } catch (const Failure&) {
-        Snap(options, "failure");
+        TakePicture(options.Play.Pictures.Folder, "failure");
         throw;
     }
 }
