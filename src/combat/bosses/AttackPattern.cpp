@@ -22,6 +22,7 @@ void AttackPattern::Describe(Fields<AttackPattern>& fields) {
 
 void AttackPattern::Begin() {
     if (std::exchange(_isSpent, true)) return;
+    _hasBegun = true;
     // Phases are siblings, in the order of the fight.
     for (int i = 0; i < Object().SiblingIndex(); ++i) {
         if (const auto earlier = Object().Parent()->Child(i).Get<AttackPattern>()) earlier->End();

@@ -25,6 +25,7 @@ public:
     /// Does nothing once the pattern has begun or been ended, so phases never run backwards.
     void Begin();
     void End();
+    bool HasBegun() const { return _hasBegun; }
 
 private:
     /// This is how an activator wakes it.
@@ -35,6 +36,7 @@ private:
     float _delay = 0;
     Handlers _onBegin;
     bool _isSpent = false;
+    bool _hasBegun = false;
 };
 
 }  // namespace Korvane

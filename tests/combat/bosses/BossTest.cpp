@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/bosses/AttackPattern.h"
 #include "combat/bosses/Boss1_1.h"
 #include "combat/bosses/Boss3_3.h"
 #include "combat/bosses/Boss4_3.h"
@@ -124,10 +125,22 @@ TEST_P(EveryBossTest, FallsToTheGunsOfAShipOfItsLevel) {
     Playtest::OutfitFor(GetParam().Level);
     UserSettings::Instance().Difficulty = GameDifficulty::Easy;
     EnterFight("Bosses/" + GetParam().Name + "Fight");
+    auto phases = World::FindComponents<AttackPattern>();
+    ASSERT_FALSE(phases.empty());
+    std::vector<std::string> unseen;
+    for (const auto& phase : phases) unseen.push_back(phase->Object().Path());
     auto player = Player();
     player.SetAutopilot(true);
-    for (int second = 0; second < 120 && World::FindComponent<BossBase>(); ++second) player.Wait(1);
+    for (int step = 0; step < 480 && World::FindComponent<BossBase>(); ++step) {
+        player.Wait(0.25f);
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            if (phases[i] && phases[i]->HasBegun()) unseen[i].clear();
+        }
+    }
     EXPECT_FALSE(World::FindComponent<BossBase>());
+    // Every phase of the fight was seen, none skipped by a blow that crossed its threshold.
+    std::erase(unseen, "");
+    EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryBossTest,
