@@ -11,6 +11,8 @@ namespace Korvane {
 namespace {
 
 constexpr float PathEndWait = 2;
+/// Beyond the view by this much, a unit is past every border of the battlefield.
+constexpr float StrayMargin = 10;
 
 }  // namespace
 
@@ -79,7 +81,19 @@ void MovableEnemy::Stop() {
 // A unit that a field has thrown off its path would otherwise drift on for ever, and its wave, and with it the level,
 // would never end. It leaves as it would at the end of its path, out of sight.
 void MovableEnemy::OnTriggerEnter(Collider& other) {
-    if (!_strayed || IsKilled || !other.Object().HasTag(Tags::DestructionBorder)) return;
+    if (_strayed && other.Object().HasTag(Tags::DestructionBorder)) LeaveOffPath();
+}
+
+// A field may also let go of it beyond the border, or while it is still inside the border's trigger, which it then
+// never enters again: past the borders it leaves all the same.
+void MovableEnemy::OnFrame() {
+    if (!_strayed || IsKilled) return;
+    const auto camera = Camera::Main();
+    if (camera && !camera->View().Grown(StrayMargin).Contains(Object().Position())) LeaveOffPath();
+}
+
+void MovableEnemy::LeaveOffPath() {
+    if (IsKilled) return;
     HoldFire();
     OnPathCompletedSignal.Dispatch();
     Dispose();

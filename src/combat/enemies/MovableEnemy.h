@@ -33,10 +33,12 @@ public:
     void Dispose() override;
     void SetTimeScale(float value) override;
     void OnTriggerEnter(Collider& other) override;
+    void OnFrame() override;
 
 private:
     Routine PauseFor(float duration);
     Routine LeaveAtPathEnd();
+    void LeaveOffPath();
     void SetActive(bool isActive);
 
     Ref<Tween> _pathTween;

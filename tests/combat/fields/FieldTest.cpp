@@ -50,6 +50,23 @@ TEST_F(FieldTest, AFlyerThrownOffItsPathLeavesAtTheBorderAndItsWaveEnds) {
     EXPECT_FALSE(unit);
 }
 
+TEST_F(FieldTest, AFlyerLetGoBeyondTheBorderLeavesAndItsWaveEnds) {
+    EnterRange();
+    Provide("Drone", "{from: Enemies/Base/Flyer, SpriteRenderer: {Sprite: Enemies/Race1/Hauler}}");
+    const auto wave = Spawn(
+        "{from: Spawners/Column, position: [0, 16], MovableEnemySpawner: {Prefab: Drone, Amount: 1, MoveDuration: "
+        "40}}");
+    wave->Get<EnemySpawner>()->Initialize();
+    Ref<MovableEnemy> unit;
+    ASSERT_TRUE(RunUntil([&] { return bool(unit = wave->GetInChildren<MovableEnemy>()); }, 5));
+    // As a field would leave it: off its path, already past the top border and drifting away from it.
+    unit->Stop();
+    unit->Object().SetPosition({6, 40});
+    unit->CachedRigidbody()->Velocity = {1, 2};
+    EXPECT_TRUE(RunUntil([&] { return !wave; }, 30));
+    EXPECT_FALSE(unit);
+}
+
 TEST_F(FieldTest, BlackHolesRemoveEnemiesButKillTheShipOnlyOnce) {
     Upgrade(ShipSystemsType::Resurrection, 2);
     const auto ship = EnterRange();
