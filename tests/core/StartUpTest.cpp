@@ -61,6 +61,8 @@ TEST_F(StartUpTest, TheGameStartsFromItsIntroWithTheStoredRecordsAndItsMusicRisi
     SaveData::Instance().MarkLevelPassed("Level 2");
     UserSettings::Instance().Language = Localizer::Lanuages::Russian;
     UserSettings::Instance().SetMusicVolume(0.6f);
+    // The title's chime would drown the music's rise.
+    UserSettings::Instance().SetSoundVolume(0);
     UserSettings::Instance().Save();
 
     Restart();
@@ -79,6 +81,7 @@ TEST_F(StartUpTest, TheGameStartsFromItsIntroWithTheStoredRecordsAndItsMusicRisi
     EXPECT_GT(Listen(0.3f), 2 * rising);
 
     UserSettings::Instance().SetMusicVolume(0);
+    UserSettings::Instance().SetSoundVolume(1);
     const float quiet = Listen(0.3f);
     NetworkSoundPlayer::PlayAt("HitHull", {0, 0});
     EXPECT_GT(Listen(0.3f), 3 * quiet + 1e-3f) << "a sound of the battlefield";
