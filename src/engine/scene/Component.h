@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -134,7 +135,7 @@ Ref<T> SceneObject::Add(Setup setup) {
 template <class T>
 Ref<T> SceneObject::Get() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return {match, component->Life()};
+        if (auto* match = ComponentCast<T>(component.get())) return {match, component->Life()};
     }
     return nullptr;
 }
@@ -142,7 +143,7 @@ Ref<T> SceneObject::Get() const {
 template <class T>
 void SceneObject::Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->Life());
+        if (auto* match = ComponentCast<T>(component.get())) found.emplace_back(match, component->Life());
     }
 }
 
