@@ -11,6 +11,7 @@
 #include "engine/content/Template.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "playtest/Flight.h"
 #include "playtest/LevelShortcut.h"
 #include "playtest/Outfit.h"
@@ -50,29 +51,43 @@ struct Samples {
     std::vector<double> Simulation;
     std::vector<double> Frame;
     int MostDrawCalls = 0;
+    /// When the slowest frame was, in unscaled seconds.
+    float WorstAt = 0;
 };
 
 }  // namespace
 
 std::string FramesCommand(Playtest::Driver& driver, const std::string& scene, std::optional<float> seconds) {
     const Level level = LevelFor(scene);
+
+    // Every frame is drawn, as in a window, so that the level does not pay for what the lobby has already shown. Only
+    // the level's own frames count. The autopilot's thinking is left out: it is the player's, not the game's.
+    Samples samples;
+    bool isCounting = false;
+    driver.RunFrame = [&](Runtime& game) {
+        const auto start = Clock::now();
+        double simulation = 0;
+        game.Frame(Playtest::Driver::FrameSeconds, [&] {
+            simulation = MillisecondsSince(start);
+            Graphics::DrawFrame();
+            Graphics::Finish();
+        });
+        if (!isCounting) return;
+        const double whole = MillisecondsSince(start);
+        if (samples.Frame.empty() || whole > *std::ranges::max_element(samples.Frame)) {
+            samples.WorstAt = Time::UnscaledNow();
+        }
+        samples.Simulation.push_back(simulation);
+        samples.Frame.push_back(whole);
+        samples.MostDrawCalls = std::max(samples.MostDrawCalls, Graphics::DrawCalls());
+    };
     Playtest::EnterModeOf(level.Scene);
     driver.Step();
     Playtest::OutfitFor(level.Outfit);
     Playtest::StartLevel(driver, level.Scene);
 
-    // The autopilot's own thinking is left out: it is the player's, not the game's.
-    Samples samples;
-    driver.RunFrame = [&](Runtime& game) {
-        const auto start = Clock::now();
-        game.Frame(Playtest::Driver::FrameSeconds, [&] {
-            samples.Simulation.push_back(MillisecondsSince(start));
-            Graphics::DrawFrame();
-            Graphics::Finish();
-            samples.MostDrawCalls = std::max(samples.MostDrawCalls, Graphics::DrawCalls());
-        });
-        samples.Frame.push_back(MillisecondsSince(start));
-    };
+    isCounting = true;
+    const float began = Time::UnscaledNow();
     if (seconds) {
         driver.SetAutopilot(true);
         driver.Wait(*seconds);
@@ -81,9 +96,11 @@ std::string FramesCommand(Playtest::Driver& driver, const std::string& scene, st
         fmt::print("{}\n", Playtest::FlyToTheEnd(driver, {}, level.Scene).Summary());
     }
     driver.RunFrame = nullptr;
+    if (samples.Frame.empty()) throw Playtest::Failure("the level ended before it was drawn");
 
-    fmt::print("renderer {}\nframes {}\n", Graphics::RendererName(), samples.Frame.size());
-    PrintFigure("frame_ms_max", samples.Frame.empty() ? 0 : *std::ranges::max_element(samples.Frame));
+    fmt::print("renderer {}\nframes {}, the slowest {:.1f} s in\n", Graphics::RendererName(), samples.Frame.size(),
+               samples.WorstAt - began);
+    PrintFigure("frame_ms_max", *std::ranges::max_element(samples.Frame));
     PrintFigure("draw_calls_max", samples.MostDrawCalls);
     PrintFigure("peak_rss_mb", PeakResidentMegabytes());
     PrintFigure("sim_ms_p99", Percentile(samples.Simulation, 0.99));

@@ -37,7 +37,7 @@ StormFigures StormTheGame(Playtest::Driver& driver, const StormPlan& plan);
 /// The same scene as sensors in one Box2D world, with nothing else around it.
 StormFigures StormBox2D(const StormPlan& plan);
 
-/// Runs both and prints their figures.
-std::string StormCommand(Playtest::Driver& driver, int shots);
+/// Runs both, or only the game's, and prints their figures.
+std::string StormCommand(Playtest::Driver& driver, int shots, bool gameOnly);
 
 }  // namespace Bench

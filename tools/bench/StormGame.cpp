@@ -153,13 +153,15 @@ StormFigures StormTheGame(Playtest::Driver& driver, const StormPlan& plan) {
             .MillisecondsPerFrame = milliseconds / StormPlan::TimedFrames};
 }
 
-std::string StormCommand(Playtest::Driver& driver, int shots) {
+std::string StormCommand(Playtest::Driver& driver, int shots, bool gameOnly) {
     const StormPlan plan{.Shots = shots};
     const StormFigures game = StormTheGame(driver, plan);
-    const StormFigures box2d = StormBox2D(plan);
     PrintFigure("hits_per_frame", game.HitsPerFrame);
-    PrintFigure("box2d_hits_per_frame", box2d.HitsPerFrame);
-    PrintFigure("box2d_ms_per_frame", box2d.MillisecondsPerFrame);
+    if (!gameOnly) {
+        const StormFigures box2d = StormBox2D(plan);
+        PrintFigure("box2d_hits_per_frame", box2d.HitsPerFrame);
+        PrintFigure("box2d_ms_per_frame", box2d.MillisecondsPerFrame);
+    }
     return fmt::format("ms_per_frame {:.3f}", game.MillisecondsPerFrame);
 }
 

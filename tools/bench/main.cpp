@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
 
     std::uint64_t seed = 1;
     int shots = 0;
+    bool alone = false;
     std::string scene;
     std::optional<float> seconds;
     CLI::App app("Measures Korvane: what its frames cost, drawn or not.", "korvane-bench");
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     CLI::App* storm =
         app.add_subcommand("storm", "Enemies among shots, undrawn, against the same in a bare Box2D world");
     storm->add_option("BULLETS", shots, "How many shots are alive at once")->required()->check(CLI::PositiveNumber);
+    storm->add_flag("--game-only", alone, "Leave out the Box2D world, for a profiler's sake");
     CLI::App* frames = app.add_subcommand("frames", "Play a level on autopilot, drawing every frame at 540x960");
     frames->add_option("SCENE", scene, "The level's scene, or a boss fight such as Bosses/Boss1_1Fight")->required();
     frames->add_option("--seconds", seconds, "Stop after this many game seconds, ended or not")
@@ -37,7 +39,7 @@ int main(int argc, char** argv) {
         Runtime game(Korvane::LaunchOptions({}, seed));
         Screen::SetWindowSize({540, 960});
         Playtest::Driver driver(game);
-        const std::string summary = storm->parsed()   ? Bench::StormCommand(driver, shots)
+        const std::string summary = storm->parsed()   ? Bench::StormCommand(driver, shots, alone)
                                     : loads->parsed() ? Bench::LoadsCommand(driver)
                                                       : Bench::FramesCommand(driver, scene, seconds);
         if (Log::ErrorCount() > 0) throw Playtest::Failure(fmt::format("{} errors were logged", Log::ErrorCount()));
