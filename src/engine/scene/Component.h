@@ -70,6 +70,9 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+    /// Whether the type overrides any of the six steps above. Contacts are not reported to one that does not.
+    bool HearsContacts() const { return _traits.HearsContacts; }
+
     /// When a renderer of the same object comes into a camera's view or leaves it.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
@@ -109,6 +112,14 @@ template <class T>
 concept SkipsAfterFrame = Inherited<decltype(&T::OnAfterFrame)>;
 template <class T>
 concept IgnoresVisibility = Inherited<decltype(&T::OnBecameVisible)> && Inherited<decltype(&T::OnBecameInvisible)>;
+template <class T>
+concept IgnoresTriggers = std::same_as<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+    std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> &&
+    std::same_as<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+template <class T>
+concept IgnoresCollisions = std::same_as<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> &&
+    std::same_as<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> &&
+    std::same_as<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
 
 }  // namespace Detail
 
@@ -116,7 +127,8 @@ template <class T>
 constexpr ComponentTraits TraitsOf() {
     return {T::CreationOrder,
             {!Detail::SkipsPhysicsStep<T>, !Detail::SkipsFrame<T>, !Detail::SkipsAfterFrame<T>},
-            !Detail::IgnoresVisibility<T>};
+            !Detail::IgnoresVisibility<T>,
+            !(Detail::IgnoresTriggers<T> && Detail::IgnoresCollisions<T>)};
 }
 
 template <class T>
