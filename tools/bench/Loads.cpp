@@ -4,6 +4,7 @@
 
 #include "app/Launch.h"
 #include "bench/Measures.h"
+#include "core/utils/Constants.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/LevelShortcut.h"
@@ -53,8 +54,11 @@ private:
 std::string LoadsCommand(Playtest::Driver& driver) {
     LoadClock clock;
     driver.RunFrame = [&](Runtime& game) { clock.Frame(game); };
+    // The intro's movie has a length of its own to wait out, so the main menu is brought in straight after its start.
     Scenes::Load(Korvane::FirstScene);
-    driver.Step();
+    driver.Step(2);
+    Scenes::Load(Korvane::Constants::MainSceneName);
+    driver.AwaitScene(Korvane::Constants::MainSceneName);
     for (const char* level : {"Level 0", "Level 1", "Level 2"}) {
         Playtest::StartLevel(driver, level);
         driver.Wait(1);
