@@ -10,7 +10,7 @@ class RestWhenIdle : public Component {
 public:
     static void Describe(Fields<RestWhenIdle>& fields);
 
-    int FramesPerSecond = 15;
+    int FramesPerSecond = 10;
     float AfterSeconds = 5;
 
 private:
