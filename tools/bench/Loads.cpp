@@ -30,13 +30,15 @@ public:
         });
         if (!isLoading && _arrived.empty()) return;
         _spent += MillisecondsSince(start);
+        // A scene that asks for another at once hands the following frames on to that one.
+        if (_arrived.empty()) return;
         for (const std::string& name : std::exchange(_arrived, {})) {
             _worst = std::max(_worst, _spent);
             std::string key = "load_ms_" + name;
             std::ranges::replace(key, ' ', '_');
             PrintFigure(key.c_str(), _spent);
         }
-        if (!Scenes::IsLoading()) _spent = 0;
+        _spent = 0;
     }
 
     double Worst() const { return _worst; }
