@@ -85,6 +85,7 @@ void PhysicsWorld::Report(const Contact& contact, Phase phase) {
 
 void PhysicsWorld::ReportTo(Collider& collider, const Collision& collision, bool isSolid, Phase phase) {
     const auto tell = [&](Component& component) {
+        if (!component.HearsContacts()) return;
         switch (phase) {
             case Phase::Enter:
                 return isSolid ? component.OnCollisionEnter(collision) : component.OnTriggerEnter(collision.Other);

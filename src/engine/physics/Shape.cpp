@@ -57,6 +57,13 @@ b2DistanceOutput Nearest(const Hull& a, const Hull& b) {
     return output;
 }
 
+/// How far apart two hulls are, their radii left out.
+float Gap(const Hull& a, const Hull& b) {
+    // Two points, as most pairs of shots and targets are: the same sum as Box2D's, without its set-up.
+    if (a.Count == 1 && b.Count == 1) return (a.Points[0] - b.Points[0]).Length();
+    return Nearest(a, b).distance;
+}
+
 /// Advances the circle by as much as cannot possibly reach the hull, until it touches or moves away.
 std::optional<ShapeHit> CastAt(const Hull& hull, Vec2 origin, float radius, Vec2 direction, float distance) {
     float travelled = 0;
@@ -109,7 +116,7 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
     return AnyHull(*this, [&](const Hull& mine) {
         return mine.Reach().Overlaps(other.Bounds) && AnyHull(other, [&](const Hull& theirs) {
                    return mine.Reach().Overlaps(theirs.Reach()) &&
-                          Nearest(mine, theirs).distance <= mine.Radius + theirs.Radius + TouchingDistance;
+                          Gap(mine, theirs) <= mine.Radius + theirs.Radius + TouchingDistance;
                });
     });
 }

@@ -196,8 +196,10 @@ private:
 DeviceEvents::DeviceEvents() : _translator(std::make_unique<Translator>()) {}
 DeviceEvents::~DeviceEvents() = default;
 
-void DeviceEvents::Poll(float pixelsPerPoint) {
-    for (SDL_Event event; SDL_PollEvent(&event);) _translator->Translate(event, pixelsPerPoint);
+bool DeviceEvents::Poll(float pixelsPerPoint) {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) _translator->Translate(event, pixelsPerPoint);
+    return any;
 }
 
 Vec2 DeviceEvents::ScreenToWindow(Vec2 position) {

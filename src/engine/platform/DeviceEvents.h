@@ -13,8 +13,9 @@ public:
     DeviceEvents();
     ~DeviceEvents();
 
-    /// Call once before each frame. On a dense display the system counts in points of more than one pixel.
-    void Poll(float pixelsPerPoint = 1);
+    /// Call once before each frame, and learn whether anything came in. On a dense display the system counts in points
+    /// of more than one pixel.
+    bool Poll(float pixelsPerPoint = 1);
 
     /// The window's pixel, from its top left, that a point of the screen lies on.
     static Vec2 ScreenToWindow(Vec2 position);

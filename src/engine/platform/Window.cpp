@@ -7,6 +7,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/GraphicsContext.h"
 #include "engine/platform/Handle.h"
 
@@ -59,10 +60,11 @@ Window::Window(const char* title) : _window(GraphicsContext::OpenOnDisplay(title
 float Window::BeginFrame() {
     ApplyDisplayMode();
     if (!_frameBegan) SDL_ShowWindow(_window);
-    _events.Poll(_pixelsPerPoint);
+    const bool hadInput = _events.Poll(_pixelsPerPoint);
     Measure();
 
     const auto now = Clock::now();
+    if (hadInput) _lastInput = now;
     const std::chrono::duration<float> elapsed = now - _frameBegan.value_or(now);
     _frameBegan = now;
     return elapsed.count();
@@ -122,6 +124,13 @@ void Window::Measure() {
 }
 
 int Window::FrameRateLimit() const {
+    const std::chrono::duration<float> quiet = Clock::now() - _lastInput;
+    const int resting = FramePacing::MostFramesPerSecond(quiet.count());
+    const int usual = UsualFrameRateLimit();
+    return resting > 0 ? std::min(resting, usual) : usual;
+}
+
+int Window::UsualFrameRateLimit() const {
     if (!Screen::UsesVSync() && Screen::FrameRateCap() > 0) return std::max(Screen::FrameRateCap(), LowestFrameRate);
 
     // Some drivers, and all of them for a hidden window, do not wait for the display. One frame above its rate keeps

@@ -38,6 +38,7 @@ private:
     void ApplyCursor();
     void Measure();
     int FrameRateLimit() const;
+    int UsualFrameRateLimit() const;
 
     SDL_Window* _window;
     DeviceEvents _events;
@@ -50,6 +51,7 @@ private:
 
     std::optional<Clock::time_point> _frameBegan;
     Clock::time_point _nextFrameDue;
+    Clock::time_point _lastInput = Clock::now();
 };
 
 }  // namespace Engine

@@ -1,5 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include <GLES3/gl3.h>
+
+#include "engine/platform/GraphicsContext.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/RendererList.h"
 #include "engine/render/ScreenEffects.h"
@@ -64,6 +68,16 @@ Image Graphics::Capture() {
     const Surface target = Device::Get().Target(CaptureSlot, Screen::Width(), Screen::Height());
     DrawScreen(target);
     return Device::Get().Read(target);
+}
+
+void Graphics::Finish() {
+    if (GraphicsContext::Exists()) glFinish();
+}
+
+std::string Graphics::RendererName() {
+    Device::Get();
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 int Graphics::DrawCalls() { return State<Drawing>().DrawCalls; }

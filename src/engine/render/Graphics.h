@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Image.h"
 
 namespace Engine {
@@ -14,6 +16,12 @@ public:
     static void DrawFrame();
     /// Draws the screen afresh, away from the window, and reads it back.
     static Image Capture();
+
+    /// Waits until the GPU has carried out all the drawing it was given, so that a frame can be timed whole.
+    static void Finish();
+
+    /// The driver's name for what draws, such as a GPU's or a software renderer's. Makes the context.
+    static std::string RendererName();
 
     /// Of the last DrawFrame or Capture.
     static int DrawCalls();

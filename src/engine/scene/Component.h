@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 
@@ -69,6 +70,9 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+    /// Whether the type overrides any of the six steps above. Contacts are not reported to one that does not.
+    bool HearsContacts() const { return _traits.HearsContacts; }
+
     /// When a renderer of the same object comes into a camera's view or leaves it.
     virtual void OnBecameVisible() {}
     virtual void OnBecameInvisible() {}
@@ -108,6 +112,14 @@ template <class T>
 concept SkipsAfterFrame = Inherited<decltype(&T::OnAfterFrame)>;
 template <class T>
 concept IgnoresVisibility = Inherited<decltype(&T::OnBecameVisible)> && Inherited<decltype(&T::OnBecameInvisible)>;
+template <class T>
+concept IgnoresTriggers = std::same_as<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+    std::same_as<decltype(&T::OnTriggerStay), void (Component::*)(Collider&)> &&
+    std::same_as<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>;
+template <class T>
+concept IgnoresCollisions = std::same_as<decltype(&T::OnCollisionEnter), void (Component::*)(const Collision&)> &&
+    std::same_as<decltype(&T::OnCollisionStay), void (Component::*)(const Collision&)> &&
+    std::same_as<decltype(&T::OnCollisionExit), void (Component::*)(const Collision&)>;
 
 }  // namespace Detail
 
@@ -115,7 +127,8 @@ template <class T>
 constexpr ComponentTraits TraitsOf() {
     return {T::CreationOrder,
             {!Detail::SkipsPhysicsStep<T>, !Detail::SkipsFrame<T>, !Detail::SkipsAfterFrame<T>},
-            !Detail::IgnoresVisibility<T>};
+            !Detail::IgnoresVisibility<T>,
+            !(Detail::IgnoresTriggers<T> && Detail::IgnoresCollisions<T>)};
 }
 
 template <class T>
@@ -134,7 +147,7 @@ Ref<T> SceneObject::Add(Setup setup) {
 template <class T>
 Ref<T> SceneObject::Get() const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) return {match, component->Life()};
+        if (auto* match = ComponentCast<T>(component.get())) return {match, component->Life()};
     }
     return nullptr;
 }
@@ -142,7 +155,7 @@ Ref<T> SceneObject::Get() const {
 template <class T>
 void SceneObject::Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : _components) {
-        if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match, component->Life());
+        if (auto* match = ComponentCast<T>(component.get())) found.emplace_back(match, component->Life());
     }
 }
 

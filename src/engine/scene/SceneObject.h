@@ -24,6 +24,7 @@ struct ComponentTraits {
     int CreationOrder = 0;
     std::array<bool, StepCount> Takes{};
     bool WatchesVisibility = false;
+    bool HearsContacts = true;
 };
 
 /// Whether a search passes over inactive objects below the one it starts from.
