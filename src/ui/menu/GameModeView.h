@@ -25,6 +25,8 @@ private:
     void OnStart() override;
 
     Ref<SceneObject> _continueButton, _campaignButton;
+    /// Shown only while the content holds the arena.
+    Ref<SceneObject> _arenaButton;
 };
 
 }  // namespace Korvane
