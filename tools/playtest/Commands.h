@@ -49,6 +49,10 @@ std::string FlyCommand(Driver& driver, const std::string& level, std::optional<i
 /// From a fresh save and through the menus, `runs` arena runs on autopilot, fitting what they win in between.
 std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options);
 
+/// Plays the levels in turn, `times` loads in all, and fails unless memory and the counts of live objects,
+/// components, timers, listeners and routines stay flat once the first few loads have warmed up.
+std::string LoadsCommand(Driver& driver, int times);
+
 /// Random input for that many game minutes, with stretches of autopilot. Whenever the game quits, `startGame` makes a
 /// new one, which must find what the last one saved.
 std::string MonkeyCommand(const std::function<std::unique_ptr<Engine::Runtime>()>& startGame,

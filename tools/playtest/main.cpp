@@ -32,6 +32,7 @@ struct Flags {
     CampaignOptions Campaign;
     int Runs = 1;
     MonkeyOptions Monkey;
+    int Loads = 50;
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
@@ -93,6 +94,10 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
         ->type_name("M")
         ->check(CLI::PositiveNumber);
     commands[monkey] = {};
+
+    CLI::App* loads = app.add_subcommand("loads", "Load levels many times, and check that nothing piles up");
+    loads->add_option("N", flags.Loads, "How many loads (default: 50)")->check(CLI::PositiveNumber);
+    commands[loads] = [&](Driver& driver) { return LoadsCommand(driver, flags.Loads); };
 
     return commands;
 }
