@@ -7,7 +7,7 @@ namespace {
 
 using Korvane::PlayerData;
 
-Holdings Holding(std::vector<int> items, std::vector<int> built = {}, int components = 10,
+Holdings Holding(std::vector<int> items, std::vector<int> built = {3}, int components = 10,
                  std::vector<std::string> passed = {"Level 1"}) {
     return {.Items = std::move(items),
             .CreatedBlueprints = std::move(built),
@@ -24,14 +24,17 @@ TEST(MonkeyTest, ItemsComeAndGoOnlyTheLawfulWays) {
         bool isLawful;
     } cases[] = {
         {"moved between storage and ship", Holding({3, 7, 7}), true},
-        {"built", Holding({3, 7, 7, 9}, {9}, 4), true},
-        {"taken apart for its components", Holding({3, 7}, {}, 13), true},
+        {"built", Holding({3, 7, 7, 9}, {3, 9}, 4), true},
+        {"built again", Holding({3, 3, 7, 7}, {3}, 4), true},
+        {"built for nothing", Holding({3, 7, 7, 9}, {3, 9}, 10), false},
+        {"not from a built blueprint", Holding({3, 7, 7, 9}, {3}, 4), false},
+        {"taken apart for its components", Holding({3, 7}, {3}, 13), true},
         {"a new game", Holding({}, {}, 27, {}), true},
         {"doubled", Holding({3, 7, 7, 7}), false},
-        {"doubled while another is built", Holding({3, 3, 7, 7, 9}, {9}, 4), false},
+        {"doubled while another is built", Holding({3, 3, 7, 7, 9}, {3, 9}, 4), false},
         {"lost", Holding({3, 7}), false},
-        {"lost while components were spent", Holding({7, 7}, {}, 6), false},
-        {"two lost for one taking apart", Holding({7}, {}, 13), false},
+        {"lost while components were spent", Holding({7, 7}, {3}, 6), false},
+        {"two lost for one taking apart", Holding({7}, {3}, 13), false},
     };
     for (const auto& [what, after, isLawful] : cases) EXPECT_EQ(CheckChange(before, after).empty(), isLawful) << what;
 }

@@ -102,10 +102,12 @@ std::string CheckChange(const Holdings& before, const Holdings& after) {
 
     const std::vector<int> added = Without(after.Items, before.Items);
     const std::vector<int> removed = Without(before.Items, after.Items);
-    const std::vector<int> built = Without(after.CreatedBlueprints, before.CreatedBlueprints);
-    if (!added.empty() && added != built)
-        return fmt::format("items {} appeared, but only blueprints [{}] were built", fmt::join(added, " "),
-                           fmt::join(built, " "));
+    // A blueprint that has been built once may be built again, from the list of built ones.
+    const bool isBuilt = added.size() == 1 && after.Components < before.Components &&
+                         std::ranges::binary_search(after.CreatedBlueprints, added.front());
+    if (!added.empty() && !isBuilt)
+        return fmt::format("items {} appeared, and {} components were spent", fmt::join(added, " "),
+                           before.Components - after.Components);
     if (removed.size() > 1 || (removed.size() == 1 && after.Components <= before.Components))
         return fmt::format("items {} were lost, and {} components came back", fmt::join(removed, " "),
                            after.Components - before.Components);

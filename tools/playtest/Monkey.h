@@ -32,8 +32,8 @@ struct Holdings {
                        bool campaignStarted);
 };
 
-/// Compares the holdings of two moments a frame apart. An item comes only with a blueprint that has just been built,
-/// and goes only when its components come back; a new game starts afresh. Returns what broke the rules, or "".
+/// Compares the holdings of two moments a frame apart. An item comes only as its blueprint is built, for components,
+/// and goes only when components come back; a new game starts afresh. Returns what broke the rules, or "".
 std::string CheckChange(const Holdings& before, const Holdings& after);
 
 /// The arena's items all lie in storage or on the ship, each once, and nothing else lies there. Returns the fault, or

@@ -4,6 +4,7 @@
 #include "core/utils/Constants.h"
 #include "core/utils/EnumerableExtensions.h"
 #include "core/vesklib/CollectionUtils.h"
+#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/input/Interface.h"
@@ -82,8 +83,10 @@ Ref<MissionPoint> MissionsManager::FindPoint(const std::string& sceneName) const
 
 std::vector<std::string> MissionsManager::CurrentMissions() const {
     std::vector<std::string> current;
+    // A level that the content does not hold yet stays shut.
     const auto open = [&](const std::string& name) {
-        if (!SaveData::Instance().IsLevelPassed(name)) CollectionUtils::AddDistinct(current, name);
+        if (!SaveData::Instance().IsLevelPassed(name) && Scenes::Exists(name))
+            CollectionUtils::AddDistinct(current, name);
     };
     for (const std::string& name : CompletedMissions()) {
         const auto point = FindPoint(name);
