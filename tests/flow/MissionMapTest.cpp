@@ -13,9 +13,7 @@
 namespace Korvane {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 std::vector<std::string> Levels(const std::vector<int>& numbers) {
@@ -121,15 +119,15 @@ protected:
 };
 
 TEST_F(UnfinishedCampaignTest, ALevelThatIsNotAuthoredYetStaysShut) {
-    std::vector<std::string> passed;
+    std::vector<std::string> passed = Levels({0});
     int next = 1;
     for (; next <= 20 && Scenes::Exists(fmt::format("Level {}", next)); ++next) passed.push_back(Levels({next})[0]);
     if (next > 20) GTEST_SKIP() << "every level is authored";
 
     EnterLobby(passed);
     RunSeconds(2);
-    EXPECT_THAT(Showing("Current"), Not(Contains(fmt::format("Level {}", next))));
-    EXPECT_NE(GameManager::Instance()->PlayScene, fmt::format("Level {}", next));
+    EXPECT_THAT(Showing("Current"), ElementsAre());
+    EXPECT_EQ(GameManager::Instance()->PlayScene, passed.back()) << "the last level passed is at hand";
 }
 
 TEST_F(MissionMapTest, EveryMissionHasItsNameAndDescription) {

@@ -54,7 +54,12 @@ void MissionsManager::OnCreate() {
 void MissionsManager::OnEnable() {
     _activeMissions = CurrentMissions();
     _completedMissions = CompletedMissions();
-    _selectedMissionName = _activeMissions.empty() ? Constants::LastGameLevelName : _activeMissions.back();
+    // With nothing open, the campaign is over, or its next level is not there yet: the last one passed is at hand.
+    if (!_activeMissions.empty()) {
+        _selectedMissionName = _activeMissions.back();
+    } else {
+        _selectedMissionName = _completedMissions.empty() ? Constants::LastGameLevelName : _completedMissions.back();
+    }
     _routineRunner->StartRoutine(Reveal());
     InitializeMissions();
 }
