@@ -49,6 +49,10 @@ std::string FlyCommand(Driver& driver, const std::string& level, std::optional<i
 /// From a fresh save and through the menus, `runs` arena runs on autopilot, fitting what they win in between.
 std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options);
 
+/// Reads each saved record of the data folder as the game would, and fails if one is damaged or a damaged one has
+/// been set aside.
+std::string RecordsCommand();
+
 /// Plays the levels in turn, `times` loads in all, and fails unless memory and the counts of live objects,
 /// components, timers, listeners and routines stay flat once the first few loads have warmed up.
 std::string LoadsCommand(Driver& driver, int times);

@@ -95,6 +95,9 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
         ->check(CLI::PositiveNumber);
     commands[monkey] = {};
 
+    CLI::App* records = app.add_subcommand("records", "Check that the saved records of the data folder are sound");
+    commands[records] = [](Driver&) { return RecordsCommand(); };
+
     CLI::App* loads = app.add_subcommand("loads", "Load levels many times, and check that nothing piles up");
     loads->add_option("N", flags.Loads, "How many loads (default: 50)")->check(CLI::PositiveNumber);
     commands[loads] = [&](Driver& driver) { return LoadsCommand(driver, flags.Loads); };
