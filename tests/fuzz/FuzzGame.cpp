@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #include "app/Launch.h"
 #include "engine/platform/Log.h"
@@ -10,9 +9,10 @@
 namespace Korvane::Fuzz {
 
 void EnsureGame() {
-    static std::unique_ptr<Engine::Runtime> game;
+    // Never ended: at exit, the statics that a game's end needs may be gone before it.
+    static Engine::Runtime* game = nullptr;
     if (game) return;
-    game = std::make_unique<Engine::Runtime>(LaunchOptions({}, 1));
+    game = new Engine::Runtime(LaunchOptions({}, 1));
     // What a damaged record makes the game say is not the point here, and would drown the fuzzer's own lines.
     Engine::Log::Redirect([](Engine::LogLevel, const std::string&) {});
 }
