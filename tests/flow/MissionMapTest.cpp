@@ -24,19 +24,6 @@ std::vector<std::string> Levels(const std::vector<int>& numbers) {
 
 class MissionMapTest : public MenusTest {
 protected:
-    /// The map is tried on a whole campaign, with a stand-in for each level that is not authored yet.
-    MissionMapTest() {
-        for (const std::string& level : UnauthoredLevels()) Provide("Scenes/" + level, "children: []");
-    }
-
-    static std::vector<std::string> UnauthoredLevels() {
-        std::vector<std::string> levels;
-        for (int number = 0; number <= 20; ++number) {
-            if (!Scenes::Exists(fmt::format("Level {}", number))) levels.push_back(fmt::format("Level {}", number));
-        }
-        return levels;
-    }
-
     static std::vector<std::string> Showing(std::string_view look) {
         std::vector<std::string> names;
         for (const auto& point : MissionsManager::Instance()->Missions) {
@@ -104,30 +91,6 @@ TEST_F(MissionMapTest, AClickSelectsAnOpenPointAndAQuickSecondStartsIt) {
 
     Play("tap Level 0\n wait 0.5\n tap Level 0\n wait 2");
     EXPECT_EQ(Scenes::ActiveName(), "Level 0");
-}
-
-/// The map as it is, with only the levels that are authored.
-class UnfinishedCampaignTest : public MenusTest {
-protected:
-    static std::vector<std::string> Showing(std::string_view look) {
-        std::vector<std::string> names;
-        for (const auto& point : MissionsManager::Instance()->Missions) {
-            if (point->Object().Get<Picture>()->SpriteName().ends_with(look)) names.push_back(point->SceneName());
-        }
-        return names;
-    }
-};
-
-TEST_F(UnfinishedCampaignTest, ALevelThatIsNotAuthoredYetStaysShut) {
-    std::vector<std::string> passed = Levels({0});
-    int next = 1;
-    for (; next <= 20 && Scenes::Exists(fmt::format("Level {}", next)); ++next) passed.push_back(Levels({next})[0]);
-    if (next > 20) GTEST_SKIP() << "every level is authored";
-
-    EnterLobby(passed);
-    RunSeconds(2);
-    EXPECT_THAT(Showing("Current"), ElementsAre());
-    EXPECT_EQ(GameManager::Instance()->PlayScene, passed.back()) << "the last level passed is at hand";
 }
 
 TEST_F(MissionMapTest, EveryMissionHasItsNameAndDescription) {

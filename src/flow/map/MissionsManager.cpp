@@ -4,7 +4,6 @@
 #include "core/utils/Constants.h"
 #include "core/utils/EnumerableExtensions.h"
 #include "core/vesklib/CollectionUtils.h"
-#include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/input/Interface.h"
@@ -54,12 +53,7 @@ void MissionsManager::OnCreate() {
 void MissionsManager::OnEnable() {
     _activeMissions = CurrentMissions();
     _completedMissions = CompletedMissions();
-    // With nothing open, the campaign is over, or its next level is not there yet: the last one passed is at hand.
-    if (!_activeMissions.empty()) {
-        _selectedMissionName = _activeMissions.back();
-    } else {
-        _selectedMissionName = _completedMissions.empty() ? Constants::LastGameLevelName : _completedMissions.back();
-    }
+    _selectedMissionName = _activeMissions.empty() ? Constants::LastGameLevelName : _activeMissions.back();
     _routineRunner->StartRoutine(Reveal());
     InitializeMissions();
 }
@@ -88,10 +82,8 @@ Ref<MissionPoint> MissionsManager::FindPoint(const std::string& sceneName) const
 
 std::vector<std::string> MissionsManager::CurrentMissions() const {
     std::vector<std::string> current;
-    // A level that the content does not hold yet stays shut.
     const auto open = [&](const std::string& name) {
-        if (!SaveData::Instance().IsLevelPassed(name) && Scenes::Exists(name))
-            CollectionUtils::AddDistinct(current, name);
+        if (!SaveData::Instance().IsLevelPassed(name)) CollectionUtils::AddDistinct(current, name);
     };
     for (const std::string& name : CompletedMissions()) {
         const auto point = FindPoint(name);
