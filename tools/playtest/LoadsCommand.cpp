@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <span>
 
 #include "core/timers/DummyTimer.h"
 #include "core/utils/Constants.h"
@@ -24,12 +23,13 @@ namespace {
 
 /// Seconds of autopilot in each level, enough for its waves, shots and pickups to get going.
 constexpr float SecondsInLevel = 20;
-/// The first loads fill caches, pools and the allocator's free lists; the rest must not grow.
-constexpr int WarmUpLoads = 5;
+/// The first round of loads, or at least this many, fills caches, pools and the allocator's free lists; the rest must
+/// not grow.
+constexpr std::size_t LeastWarmUpLoads = 5;
 /// What the allocator's free lists may drift by, in megabytes, once warm.
 constexpr double RssSlackMb = 4;
-/// On average, over a third of the loads.
-constexpr double ListenerSlack = 2;
+/// Listeners that have lost their owners and wait to be dropped.
+constexpr double ListenerSlack = 12;
 
 struct Census {
     double RssMb = 0;
@@ -89,22 +89,23 @@ std::string LoadsCommand(Driver& driver, int times) {
         counts.push_back(Census::Take());
         fmt::print("{:2} {}: {}\n", load + 1, level, counts.back().Line());
     }
-    if (times <= WarmUpLoads) return fmt::format("{} loads", times);
+    const std::size_t warmUp = std::max(LeastWarmUpLoads, levels.size());
+    if (counts.size() <= warmUp) return fmt::format("{} loads, too few to tell", times);
 
-    // What a load leaves behind piles up: the last third of the loads after the warm-up stands higher than the first.
-    // A signal drops the listeners of the departed only when it next takes one, so that count wavers a little.
-    const auto warm = std::span(counts).subspan(WarmUpLoads);
-    const auto third = std::max<std::size_t>(warm.size() / 3, 1);
-    const auto mean = [](std::span<const Census> some, auto member) {
-        double total = 0;
-        for (const Census& census : some) total += static_cast<double>(census.*member);
-        return total / static_cast<double>(some.size());
-    };
+    // What a load leaves behind piles up: a level's second visit, after the warm-up, against its last. A signal drops
+    // the listeners of the departed only when it next takes one, so that count wavers a little.
     std::vector<std::string> growing;
     const auto check = [&](const char* what, auto member, double slack) {
-        const double before = mean(warm.first(third), member);
-        const double after = mean(warm.last(third), member);
-        if (after > before + slack) growing.push_back(fmt::format("{} {:.1f} → {:.1f}", what, before, after));
+        for (std::size_t first = warmUp; first < warmUp + levels.size() && first < counts.size(); ++first) {
+            std::size_t last = first;
+            while (last + levels.size() < counts.size()) last += levels.size();
+            const double before = static_cast<double>(counts[first].*member);
+            const double after = static_cast<double>(counts[last].*member);
+            if (after <= before + slack) continue;
+            growing.push_back(
+                fmt::format("{} after {} {:.1f} → {:.1f}", what, levels[first % levels.size()], before, after));
+            return;
+        }
     };
     check("rss MB", &Census::RssMb, RssSlackMb);
     check("objects", &Census::Objects, 0);
@@ -113,7 +114,7 @@ std::string LoadsCommand(Driver& driver, int times) {
     check("listeners", &Census::Listeners, ListenerSlack);
     check("routines", &Census::Routines, 0);
     if (!growing.empty()) throw Failure(fmt::format("after {} loads: {}", times, fmt::join(growing, ", ")));
-    return fmt::format("{} loads, flat after the first {}: {}", times, WarmUpLoads, counts.back().Line());
+    return fmt::format("{} loads, flat after the first {}: {}", times, warmUp, counts.back().Line());
 }
 
 }  // namespace Playtest

@@ -144,6 +144,9 @@ private:
         const std::string& scene = Scenes::ActiveName();
         const bool atMenus =
             (scene == Constants::MainSceneName || scene == Constants::LobbySceneName) && !IsSceneCovered();
+        // With many levels, a minute in each leaves time for the rest of the game.
+        const bool hasSeenLevel = inLevel && _frames - _sceneSince > 60 * FramesPerSecond && !IsSceneCovered();
+        const double toLevel = UnseenLevels().empty() ? 0 : atMenus ? 8 : hasSeenLevel ? 4 : 0;
         const std::map<Act, double> weights{
             {Act::TapControl, 40},
             {Act::TapAnywhere, 8},
@@ -159,7 +162,7 @@ private:
             {Act::Resize, 1},
             {Act::LoseFocus, 1},
             {Act::CloseWindow, 0.2},
-            {Act::GoToLevel, atMenus && !UnseenLevels().empty() ? 3 : 0},
+            {Act::GoToLevel, toLevel},
         };
         std::vector<double> odds;
         for (const auto& [act, weight] : weights) odds.push_back(weight);
@@ -264,7 +267,12 @@ private:
             case Act::GoToLevel: {
                 const std::string level = Pick(UnseenLevels());
                 Note("level {}", level);
-                StartLevel(driver, level);
+                try {
+                    StartLevel(driver, level);
+                } catch (const Failure&) {
+                    // The quit button may have been pressed just before.
+                    if (!Application::IsQuitting()) throw;
+                }
                 break;
             }
         }
@@ -307,6 +315,10 @@ private:
         if (IsSceneCovered()) {
             _screenSince = _frames;
             return;
+        }
+        if (Scenes::ActiveName() != _scene) {
+            _scene = Scenes::ActiveName();
+            _sceneSince = _frames;
         }
         const std::string screen = DescribeScreen();
         if (screen != _screen) {
@@ -356,6 +368,8 @@ private:
 
     std::string _screen;
     long _screenSince = 0;
+    std::string _scene;
+    long _sceneSince = 0;
     std::set<std::string> _screens;
     std::set<std::string> _scenes;
     std::map<std::string, std::set<std::string>> _tried;

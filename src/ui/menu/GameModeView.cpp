@@ -3,6 +3,7 @@
 #include "core/records/SaveData.h"
 #include "core/utils/Constants.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/controls/Button.h"
 #include "flow/game/GameManager.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/SingleModeDialog.h"
@@ -26,7 +27,7 @@ void GameModeView::OnStart() {
     const bool started = SaveData::Instance().CampaignStarted;
     _continueButton->SetActive(started);
     _campaignButton->SetActive(!started);
-    if (_arenaButton) _arenaButton->SetActive(Scenes::Exists(Constants::ArenaLobbySceneName));
+    if (_arenaButton) _arenaButton->SetEnabled(Scenes::Exists(Constants::ArenaLobbySceneName));
 }
 
 void GameModeView::OnSingleModeClick() { SwitchDialog(SinglePlayDialog); }
