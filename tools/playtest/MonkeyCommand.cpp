@@ -144,9 +144,9 @@ private:
         const std::string& scene = Scenes::ActiveName();
         const bool atMenus =
             (scene == Constants::MainSceneName || scene == Constants::LobbySceneName) && !IsSceneCovered();
-        // With many levels, a minute in each leaves time for the rest of the game.
-        const bool hasSeenLevel = inLevel && _frames - _sceneSince > 60 * FramesPerSecond && !IsSceneCovered();
-        const double toLevel = UnseenLevels().empty() ? 0 : atMenus ? 8 : hasSeenLevel ? 4 : 0;
+        // With many levels, under a minute in each leaves time for the rest of the game.
+        const bool hasSeenLevel = inLevel && _frames - _sceneSince > 45 * FramesPerSecond && !IsSceneCovered();
+        const double toLevel = UnseenLevels().empty() ? 0 : atMenus ? 15 : hasSeenLevel ? 10 : 0;
         const std::map<Act, double> weights{
             {Act::TapControl, 40},
             {Act::TapAnywhere, 8},
@@ -234,7 +234,7 @@ private:
             }
             case Act::Rest: driver.Wait(Between(0.5f, 4.f)); break;
             case Act::Autopilot: {
-                const float seconds = std::min(Between(10.f, 150.f), static_cast<float>(_framesLeft) / FramesPerSecond);
+                const float seconds = std::min(Between(10.f, 90.f), static_cast<float>(_framesLeft) / FramesPerSecond);
                 Note("autopilot for {:.0f} s", seconds);
                 driver.SetAutopilot(true);
                 driver.WaitUntil([&] { return !IsInLevel(); }, seconds);
