@@ -28,6 +28,12 @@ constexpr float SecondsInLevel = 20;
 constexpr std::size_t LeastWarmUpLoads = 5;
 /// What the allocator's free lists may drift by, in megabytes, once warm.
 constexpr double RssSlackMb = 4;
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer holds freed memory back for a while, so memory only tells in a plain build.
+constexpr bool IsMemoryTelling = false;
+#else
+constexpr bool IsMemoryTelling = true;
+#endif
 /// Listeners that have lost their owners and wait to be dropped.
 constexpr double ListenerSlack = 12;
 
@@ -107,7 +113,7 @@ std::string LoadsCommand(Driver& driver, int times) {
             return;
         }
     };
-    check("rss MB", &Census::RssMb, RssSlackMb);
+    if (IsMemoryTelling) check("rss MB", &Census::RssMb, RssSlackMb);
     check("objects", &Census::Objects, 0);
     check("components", &Census::Components, 0);
     check("timers", &Census::Timers, 0);
