@@ -37,10 +37,21 @@ constexpr bool IsMemoryTelling = true;
 /// Listeners that have lost their owners and wait to be dropped.
 constexpr double ListenerSlack = 12;
 
+long WorldComponents() {
+    long count = 0;
+    World::Current().Top().Visit(Search::IncludeInactive, [&](const SceneObject& object) {
+        count += std::ssize(object.Components());
+        return true;
+    });
+    return count;
+}
+
 struct Census {
     double RssMb = 0;
+    /// In the world; those of templates, which a level may first need on a later visit, come on top in `AllObjects`.
     long Objects = 0;
     long Components = 0;
+    long AllObjects = 0;
     long Timers = 0;
     long Listeners = 0;
     long Routines = 0;
@@ -50,16 +61,19 @@ struct Census {
         long resident = 0;
         std::ifstream("/proc/self/statm") >> pages >> resident;
         return {.RssMb = static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20),
-                .Objects = LiveCount<SceneObject>::Now(),
-                .Components = LiveCount<Component>::Now(),
+                .Objects = World::ObjectCount(),
+                .Components = WorldComponents(),
+                .AllObjects = LiveCount<SceneObject>::Now(),
                 .Timers = LiveCount<DummyTimer>::Now(),
                 .Listeners = LiveCount<SignalListener>::Now(),
                 .Routines = static_cast<long>(World::Current().Routines().Count())};
     }
 
     std::string Line() const {
-        return fmt::format("rss {:.1f} MB, objects {}, components {}, timers {}, listeners {}, routines {}", RssMb,
-                           Objects, Components, Timers, Listeners, Routines);
+        return fmt::format(
+            "rss {:.1f} MB, objects {} ({} with templates), components {}, timers {}, listeners {}, "
+            "routines {}",
+            RssMb, Objects, AllObjects, Components, Timers, Listeners, Routines);
     }
 };
 
