@@ -1,8 +1,17 @@
+#include <sys/resource.h>
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyNavigation.h"
+
+#include <csignal>
+
+#include "core/records/SaveData.h"
+#include "core/settings/Localizer.h"
+#include "engine/widgets/text/Label.h"
+#include "support/MenusTest.h"
 #include "support/ServicesTest.h"
 #include "ui/dialogs/FoldedDialog.h"
+#include "ui/dialogs/NotificationView.h"
 #include "ui/dialogs/YesNoDialogView.h"
 
 namespace Korvane {
@@ -55,6 +64,32 @@ TEST_F(DialogsTest, AQuestionRestsTheScreenBehindItAndTakesOneAnswer) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_TRUE(behind->IsEnabled());
     EXPECT_FALSE(question);
+}
+
+using SaveNoticeTest = MenusTest;
+
+TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
+    LoadScene("main");
+    const auto notices = [] {
+        std::vector<std::string> texts;
+        for (const auto& notice : World::FindComponents<NotificationView>()) texts.push_back(notice->Label->Text());
+        return texts;
+    };
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    const rlimit tight{100, normal.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    SaveData::Save();
+    RunSeconds(1);
+    SaveData::Save();
+    RunSeconds(1);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Could not save"), testing::HasSubstr("Could not save")));
+    EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
 }
 
 }  // namespace

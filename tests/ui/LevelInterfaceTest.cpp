@@ -1,4 +1,7 @@
 #include "core/records/SaveData.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
@@ -31,6 +34,30 @@ protected:
     }
     static bool CanContinue() { return World::Find("Page/Continue")->Get<Button>()->IsEnabled(); }
 };
+
+TEST_F(LevelInterfaceTest, ResizingLosingFocusAndPullingOutAPadMidLevelDoNoHarm) {
+    EnterLevel("Level 1");
+    Input::Post(PadConnectionEvent{.Id = 0, .Connected = true, .Name = "Pad"});
+    Input::Post(PadAxisEvent{PadAxis::LeftX, 1});
+    RunSeconds(0.5f);
+    ASSERT_EQ(Input::Axis("Horizontal"), 1);
+
+    Screen::SetWindowSize({1280, 720});
+    RunSeconds(0.5f);
+    Application::SetFocus(false);
+    RunSeconds(1);
+    Application::SetFocus(true);
+    Input::Post(PadConnectionEvent{.Id = 0, .Connected = false});
+    RunSeconds(0.5f);
+
+    EXPECT_EQ(Input::Axis("Horizontal"), 0) << "a pulled-out stick lets go";
+    const Vec2 before = PlayerShip()->Object().Position();
+    RunSeconds(1);
+    EXPECT_LT(Distance(PlayerShip()->Object().Position(), before), 0.5f) << "nothing flies the ship on";
+    EXPECT_TRUE(Playtest::FindObjectOnScreen("Pause")) << "the interface fits the new window";
+    Tap("Pause");
+    EXPECT_TRUE(World::FindComponent<IngameMenuView>());
+}
 
 TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobby) {
     SaveData::Instance().SystemLevelResurrection = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "core/settings/GameDifficulty.h"
@@ -26,6 +28,12 @@ struct CampaignOptions {
     int MostAttempts = 40;
 };
 
+/// For the monkey.
+struct MonkeyOptions {
+    float Minutes = 2;
+    std::uint64_t Seed = 1;
+};
+
 /// Loads the scene and runs its first frame.
 void StartGame(Driver& driver, const std::string& scene);
 
@@ -40,6 +48,19 @@ std::string FlyCommand(Driver& driver, const std::string& level, std::optional<i
 
 /// From a fresh save and through the menus, `runs` arena runs on autopilot, fitting what they win in between.
 std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options);
+
+/// Reads each saved record of the data folder as the game would, and fails if one is damaged or a damaged one has
+/// been set aside.
+std::string RecordsCommand();
+
+/// Plays the levels in turn, `times` loads in all, and fails unless memory and the counts of live objects,
+/// components, timers, listeners and routines stay flat once the first few loads have warmed up.
+std::string LoadsCommand(Driver& driver, int times);
+
+/// Random input for that many game minutes, with stretches of autopilot. Whenever the game quits, `startGame` makes a
+/// new one, which must find what the last one saved.
+std::string MonkeyCommand(const std::function<std::unique_ptr<Engine::Runtime>()>& startGame,
+                          const MonkeyOptions& options);
 
 }  // namespace Playtest
 

@@ -115,6 +115,19 @@ std::optional<Vec2> FindTextOnScreen(std::string_view text) {
     return found;
 }
 
+std::vector<ControlOnScreen> FindControlsOnScreen() {
+    std::vector<ControlOnScreen> controls;
+    for (const auto& root : InterfaceRoot::All()) {
+        for (const auto& shown : root->HitAreas()) {
+            const auto point = CentreOnScreen(*root, shown);
+            if (!point || !shown.Item->Object().GetInParents<InterfaceListener>()) continue;
+            const auto hit = Interface::ObjectAt(*point);
+            if (hit && hit->IsInside(shown.Item->Object())) controls.push_back({hit, *point});
+        }
+    }
+    return controls;
+}
+
 bool IsSceneCovered() {
     const auto overlay = Korvane::LoadingScreen::Instance();
     return Scenes::IsLoading() || (overlay && overlay->Object().IsActiveInHierarchy());

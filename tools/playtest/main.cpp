@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "playtest/Commands.h"
 
 namespace {
@@ -30,6 +31,8 @@ struct Flags {
     std::optional<int> Outfit;
     CampaignOptions Campaign;
     int Runs = 1;
+    MonkeyOptions Monkey;
+    int Loads = 50;
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
@@ -86,14 +89,45 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
     AddPlayOptions(*arena, flags.Play);
     commands[arena] = [&](Driver& driver) { return ArenaCommand(driver, flags.Runs, flags.Play); };
 
+    CLI::App* monkey = app.add_subcommand("monkey", "Random input, and stretches of autopilot, on every screen");
+    monkey->add_option("--minutes", flags.Monkey.Minutes, "Game minutes to play (default: 2)")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber);
+    commands[monkey] = {};
+
+    CLI::App* records = app.add_subcommand("records", "Check that the saved records of the data folder are sound");
+    commands[records] = [](Driver&) { return RecordsCommand(); };
+
+    CLI::App* loads = app.add_subcommand("loads", "Load levels many times, and check that nothing piles up");
+    loads->add_option("N", flags.Loads, "How many loads (default: 50)")->check(CLI::PositiveNumber);
+    commands[loads] = [&](Driver& driver) { return LoadsCommand(driver, flags.Loads); };
+
     return commands;
 }
 
-std::string Run(const Command& command, const Flags& flags) {
+RuntimeOptions GameOptions(const Flags& flags) {
     RuntimeOptions options = Korvane::LaunchOptions(flags.DataFolder, flags.Seed);
     options.CloudFolder = flags.CloudFolder;
     options.ContentRoots.insert(options.ContentRoots.begin(), flags.MoreContent.begin(), flags.MoreContent.end());
-    Runtime game(options);
+    return options;
+}
+
+/// Plays game after game in one data folder, which outlives them.
+std::string RunMonkey(Flags flags) {
+    std::optional<TemporaryFolder> scratch;
+    if (flags.DataFolder.empty()) flags.DataFolder = scratch.emplace().Path().string();
+    flags.Monkey.Seed = flags.Seed;
+    const auto startGame = [&] {
+        auto game = std::make_unique<Runtime>(GameOptions(flags));
+        if (flags.Size) Screen::SetWindowSize(*flags.Size);
+        return game;
+    };
+    return MonkeyCommand(startGame, flags.Monkey);
+}
+
+std::string Run(const Command& command, const Flags& flags) {
+    if (!command) return RunMonkey(flags);
+    Runtime game(GameOptions(flags));
     if (flags.Size) Screen::SetWindowSize(*flags.Size);
     Driver driver(game);
     return command(driver);

@@ -7,6 +7,10 @@ namespace Korvane {
 class Ship;
 enum class MenuType;
 
+namespace Tools::Serialization {
+enum class SaveProblem;
+}
+
 namespace UI::Ingame::Endlevel {
 struct LevelEndResult;
 }
@@ -36,6 +40,10 @@ public:
     static Signal<>& UpdateIngameCursorSignal() { return State<SignalProvider>()._updateIngameCursor; }
     static Signal<>& UpdateShipHighlightSignal() { return State<SignalProvider>()._updateShipHighlight; }
     static Signal<>& OnExitToMainMenuSignal() { return State<SignalProvider>()._onExitToMainMenu; }
+    /// A record could not be written, and what was saved before stays as it was.
+    static Signal<Tools::Serialization::SaveProblem>& OnSaveFailedSignal() {
+        return State<SignalProvider>()._onSaveFailed;
+    }
 
 private:
     Signal<int, bool> _onBluebprintComponentCollected;
@@ -50,6 +58,7 @@ private:
     Signal<> _updateIngameCursor;
     Signal<> _updateShipHighlight;
     Signal<> _onExitToMainMenu;
+    Signal<Tools::Serialization::SaveProblem> _onSaveFailed;
 };
 
 }  // namespace Korvane

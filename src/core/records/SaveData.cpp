@@ -44,6 +44,8 @@ int CampaignProgress::*LevelField(ShipSystemsType systemType) {
 
 SaveData& SaveData::Instance() { return Loaded() ? *Loaded() : Reload(); }
 
+bool SaveData::IsLoaded() { return Loaded().has_value(); }
+
 SaveData& SaveData::Reload() {
     Loaded() = Service<ISerializer>().Load<SaveData>(SerrializationRecordName).value_or(NewCampaign());
     return *Loaded();

@@ -16,6 +16,8 @@ public:
 
     /// Loaded on first use. Do not keep references into it: a reload replaces what it holds.
     static SaveData& Instance();
+    /// Whether the record is in memory; asking reads nothing.
+    static bool IsLoaded();
     /// Reads the file again. Without a usable one this is a new campaign, which is written at the next save.
     static SaveData& Reload();
     static void Save();

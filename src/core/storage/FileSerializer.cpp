@@ -1,7 +1,10 @@
 #include "core/storage/FileSerializer.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
+#include "core/events/SignalProvider.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
@@ -9,6 +12,19 @@ namespace Korvane::Tools::Serialization {
 namespace {
 
 namespace fs = std::filesystem;
+
+SaveProblem ProblemOf(const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    if (!system) return SaveProblem::Other;
+    const std::error_condition code = system->code().default_error_condition();
+    using enum std::errc;
+    if (code == file_too_large || code == no_space_on_device ||
+        code == std::error_condition(EDQUOT, std::generic_category()))
+        return SaveProblem::DiskFull;
+    if (code == read_only_file_system || code == permission_denied || code == operation_not_permitted)
+        return SaveProblem::ReadOnly;
+    return SaveProblem::Other;
+}
 
 /// Moves an earlier file of this name to the first free name with a number after it.
 void MakeRoomFor(const std::string& file) {
@@ -56,6 +72,7 @@ void FileSerializer::Write(const std::string& recordName, const JsonDocument& do
         Files::WriteAtomically(file, _converter->Format(document));
     } catch (const std::exception& error) {
         Log::Error("Could not save \"{}\": {}", recordName, error.what());
+        SignalProvider::OnSaveFailedSignal().Dispatch(ProblemOf(error));
     }
 }
 

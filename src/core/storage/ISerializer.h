@@ -10,6 +10,9 @@
 
 namespace Korvane::Tools::Serialization {
 
+/// Why a record could not be written, as far as the player can do something about it.
+enum class SaveProblem { DiskFull, ReadOnly, Other };
+
 /// The storage service: whole records, by name. No operation throws.
 class ISerializer {
 public:
@@ -43,4 +46,5 @@ protected:
 
 namespace Korvane {
 using Tools::Serialization::ISerializer;
-}
+using Tools::Serialization::SaveProblem;
+}  // namespace Korvane

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Prelude.h"
+#include "engine/scene/LiveCount.h"
 
 namespace Korvane {
 
@@ -61,6 +62,7 @@ private:
     bool _isStarted = false;
     bool _paused = false;
     bool _callbackFired = false;
+    [[no_unique_address]] LiveCount<DummyTimer> _count;
 };
 
 /// Letting go of a timer does not stop it.

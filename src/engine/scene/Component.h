@@ -94,6 +94,7 @@ private:
     bool _enabled = true;
     bool _created = false;
     bool _live = false;
+    [[no_unique_address]] LiveCount<Component> _count;
     bool _started = false;
     bool _destroyed = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Affine.h"
+#include "engine/scene/LiveCount.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -219,6 +220,7 @@ private:
     void UpdateMatrix() const;
     bool IsLagging() const;
 
+    [[no_unique_address]] LiveCount<SceneObject> _count;
     std::uint64_t _id = 0;
     std::string _name;
     std::string _tag;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "engine/scene/Callback.h"
+#include "engine/scene/LiveCount.h"
 
 namespace Engine {
+
+/// What every signal's listeners are counted as.
+class SignalListener;
 
 /// Calls its listeners in the order added, then its once-listeners. A listener goes with its owner; one added twice is
 /// called twice; one added during a dispatch is first called at the next.
@@ -70,6 +74,7 @@ private:
         Callback<Args...> Call;
         Key Method;
         bool Once;
+        [[no_unique_address]] LiveCount<SignalListener> Count{};
     };
 
     template <class Listener>

@@ -5,14 +5,15 @@
 namespace Engine {
 namespace {
 
-// Outlives every game, so that a handle kept from an earlier game still reads null.
+// Outlives every game, so that a handle kept from an earlier game still reads null, and the process's own end: what
+// other statics hold may be destroyed after it.
 struct Slots {
     std::vector<std::uint32_t> Generations;
     std::vector<std::uint32_t> Free;
 };
 
 Slots& AllSlots() {
-    static Slots slots;
+    static Slots& slots = *new Slots;
     return slots;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/dialogs/IngamePanelView.h"
 #include "ui/dialogs/NotificationView.h"
 #include "ui/dialogs/PauseRequester.h"
+#include "ui/dialogs/SaveProblemNotice.h"
 #include "ui/dialogs/YesNoDialogView.h"
 
 namespace Korvane {
@@ -11,7 +12,7 @@ namespace Korvane {
 void RegisterDialogTypes(TypeRegistry& types) {
     types.Add<MenuBase, FoldedDialog, ConfirmationDialog, UpperMenuView, PanelMenuBase, YesNoDialogView,
               NotificationView, DisableNavigationOnIngameMenu, PauseRequester, IngameMenuView, IgnameMenuListener,
-              IngamePanelView>();
+              IngamePanelView, SaveProblemNotice>();
 }
 
 }  // namespace Korvane

@@ -1,6 +1,9 @@
 #include "ui/menu/GameModeView.h"
 
 #include "core/records/SaveData.h"
+#include "core/utils/Constants.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/controls/Button.h"
 #include "flow/game/GameManager.h"
 #include "ui/menu/MainMenuView.h"
 #include "ui/menu/SingleModeDialog.h"
@@ -13,6 +16,7 @@ void GameModeView::Describe(Fields<GameModeView>& fields) {
     fields.Add("SinglePlayDialog", &GameModeView::SinglePlayDialog);
     fields.Add("_continueButton", &GameModeView::_continueButton);
     fields.Add("_campaignButton", &GameModeView::_campaignButton);
+    fields.Add("_arenaButton", &GameModeView::_arenaButton);
     fields.Handler("OnSingleModeClick", &GameModeView::OnSingleModeClick);
     fields.Handler("OnSinglePlayContinueClick", &GameModeView::OnSinglePlayContinueClick);
     fields.Handler("OnSinglePlayNewGameClick", &GameModeView::OnSinglePlayNewGameClick);
@@ -23,6 +27,7 @@ void GameModeView::OnStart() {
     const bool started = SaveData::Instance().CampaignStarted;
     _continueButton->SetActive(started);
     _campaignButton->SetActive(!started);
+    if (_arenaButton) _arenaButton->SetEnabled(Scenes::Exists(Constants::ArenaLobbySceneName));
 }
 
 void GameModeView::OnSingleModeClick() { SwitchDialog(SinglePlayDialog); }

@@ -2,6 +2,10 @@
 
 #include "ui/dialogs/UpperMenuView.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Korvane {
 
 class MainMenuView;
@@ -25,6 +29,8 @@ private:
     void OnStart() override;
 
     Ref<SceneObject> _continueButton, _campaignButton;
+    /// Works only while the content holds the arena.
+    Ref<Button> _arenaButton;
 };
 
 }  // namespace Korvane
