@@ -44,16 +44,17 @@ void Play(const Flags& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Flags flags;
-    CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");
-    app.add_option("--data-dir", flags.DataFolder, "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data")
-        ->type_name("DIR");
-    Korvane::AddCloudOption(app, flags.CloudFolder);
-    Korvane::AddSizeOption(app, "--window", flags.WindowSize,
-                           "Play in a window of this size, whatever the settings say");
-    if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
-
     try {
+        Flags flags;
+        CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");
+        app.add_option("--data-dir", flags.DataFolder,
+                       "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data")
+            ->type_name("DIR");
+        Korvane::AddCloudOption(app, flags.CloudFolder);
+        Korvane::AddSizeOption(app, "--window", flags.WindowSize,
+                               "Play in a window of this size, whatever the settings say");
+        if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
+
         Play(flags);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

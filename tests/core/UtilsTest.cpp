@@ -31,7 +31,7 @@ TEST_F(UtilsTest, AScenesKindComesFromItsName) {
                                                {"Level 0", "tutorial level game ", 0},
                                                {"Level 10", "level game ", 10}}) {
         EnterEmptyScene(scene);
-        const auto say = [](bool is, std::string kind) { return is ? kind + " " : ""; };
+        const auto say = [](bool is, const std::string& kind) { return is ? kind + " " : ""; };
         EXPECT_EQ(say(Utils::IsIntro(), "intro") + say(Utils::IsMainMenu(), "menu") +
                       say(Utils::IsLobbyScene(), "lobby") + say(Utils::IsTutorial(), "tutorial") +
                       say(Utils::IsGameScenePene(), "level") + say(Utils::IsGameScene(), "game"),

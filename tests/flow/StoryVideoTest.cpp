@@ -47,11 +47,11 @@ TEST_F(StoryVideoTest, ASubtitleThatFollowsCloselyIsNotFadedWithTheOneBefore) {
     const auto label = The<Label>("Subtitles");
     RunSeconds(1.5f);
     const std::string first = label->Text();
-    EXPECT_EQ(label->Tint, Color(1, 0.5f, 0, 1));
+    EXPECT_EQ(label->Tint, (Color{1, 0.5f, 0, 1}));
 
     RunSeconds(2);
     EXPECT_NE(label->Text(), first);
-    EXPECT_EQ(label->Tint, Color(1, 1, 1, 1));
+    EXPECT_EQ(label->Tint, (Color{1, 1, 1, 1}));
     EXPECT_EQ(label->Alpha, 1);
     RunSeconds(1);
     EXPECT_EQ(label->Alpha, 0);

@@ -21,11 +21,12 @@ namespace Engine {
 /// Runs a game with every type registered and no scene loaded, on the real content with tests/content on top.
 /// An error that is logged and not claimed with `TakeErrors` fails the test.
 class EngineTest : public testing::Test {
-protected:
-    static constexpr float FrameTime = 1.f / 60;
-
+public:
     EngineTest();
     ~EngineTest() override;
+
+protected:
+    static constexpr float FrameTime = 1.f / 60;
 
     /// Ends the game and begins another, as quitting and launching would.
     void Restart();

@@ -139,14 +139,15 @@ int main(int argc, char** argv) {
     // Line by line, so that what is printed and what is logged stay in order in a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
-    Flags flags;
-    CLI::App app("Plays Korvane through its input, as fast as it can, with no display or sound.", "korvane-playtest");
-    app.require_subcommand(1)->fallthrough();
-    AddGameOptions(app, flags);
-    const auto commands = AddCommands(app, flags);
-    if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
-
     try {
+        Flags flags;
+        CLI::App app("Plays Korvane through its input, as fast as it can, with no display or sound.",
+                     "korvane-playtest");
+        app.require_subcommand(1)->fallthrough();
+        AddGameOptions(app, flags);
+        const auto commands = AddCommands(app, flags);
+        if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
+
         const std::string summary = Run(commands.at(app.get_subcommands().front()), flags);
         if (Log::ErrorCount() > 0) throw Failure(fmt::format("{} errors were logged; {}", Log::ErrorCount(), summary));
         fmt::print("{}\n", summary);

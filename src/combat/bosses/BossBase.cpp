@@ -86,7 +86,7 @@ void BossBase::AddPart(Ref<BossPart> part) {
 }
 
 int BossBase::FindAnchor(std::string partName) {
-    for (std::size_t at; (at = partName.find(CloneSuffix)) != std::string::npos;)
+    for (auto at = partName.find(CloneSuffix); at != std::string::npos; at = partName.find(CloneSuffix))
         partName.erase(at, CloneSuffix.size());
     const auto anchor = std::ranges::find_if(Placeholders, [&](const auto& placeholder) {
         return placeholder->Name() == partName && placeholder->IsActiveInHierarchy();

@@ -10,7 +10,7 @@ namespace Korvane {
 class HpBarBase : public Component {
 public:
     struct ColorStep {
-        float Threshold;
+        float Threshold = 0;
         Color Value;
     };
 

@@ -39,6 +39,7 @@ void Resize(Texture& tex, int newWidth, int newHeight, Sampler sample, int threa
     const int slices = std::clamp(threads, 1, result.Height);
     const int rows = result.Height / slices;
     std::vector<std::jthread> workers;
+    workers.reserve(slices - 1);
     for (int i = 0; i < slices - 1; ++i) workers.emplace_back(fillRows, i * rows, (i + 1) * rows);
     fillRows((slices - 1) * rows, result.Height);
     for (std::jthread& worker : workers) worker.join();

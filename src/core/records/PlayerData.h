@@ -56,7 +56,7 @@ struct PlayerData {
     /// Unlocked since the player last looked.
     std::vector<int> NewBlueprints;
     ComponentCounts Components{5, 5, 6, 5, 6};
-    Slots Equipped;
+    Slots Equipped{};
     int Materia = 0;
 };
 

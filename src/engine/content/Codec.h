@@ -86,6 +86,7 @@ struct Codec<std::vector<V>> {
     }
     static Node Write(const std::vector<V>& values) {
         std::vector<Node> items;
+        items.reserve(values.size());
         for (const V& value : values) items.push_back(Codec<V>::Write(value));
         return Node::List(std::move(items));
     }
@@ -140,7 +141,9 @@ struct Codec<Ref<T>> {
         const std::string& reference = node.Text();
         if (reference.empty()) {
             value = nullptr;
-        } else if constexpr (IsAsset) {
+            return;
+        }
+        if constexpr (IsAsset) {
             try {
                 if constexpr (std::is_abstract_v<T>) {
                     value = T::RequireAny(reference).template As<T>();

@@ -20,7 +20,7 @@ private:
 
     struct Binding {
         Ref<Tracked> Target;
-        const HandlerInfo* Handler;
+        const HandlerInfo* Handler = nullptr;
         Node Argument;
     };
 

@@ -59,7 +59,7 @@ std::optional<std::string> Read(const fs::path& path) {
         ThrowLastError("cannot open", path);
     }
     std::string bytes;
-    std::array<char, 16384> block;
+    std::array<char, 16384> block{};
     while (const auto count = ::read(file.Number(), block.data(), block.size())) {
         if (count > 0)
             bytes.append(block.data(), static_cast<std::size_t>(count));

@@ -56,7 +56,7 @@ void GameServices::UseFolder(std::filesystem::path folder) { Current().Folder = 
 void GameServices::EnableDebugLog() { Current().DebugLog = true; }
 
 void GameServices::SignIn(Callback<bool> onAnswer) {
-    AnswerLater([onAnswer] {
+    AnswerLater([onAnswer = std::move(onAnswer)] {
         ServicesState& services = Current();
         std::error_code error;
         std::filesystem::create_directories(services.Folder, error);
@@ -70,18 +70,19 @@ bool GameServices::IsSignedIn() { return Current().SignedIn; }
 void GameServices::Open(std::string name, DataSource, ConflictResolution,
                         Callback<ServiceStatus, const SavedGame&> onAnswer) {
     const ServiceStatus status = Serve("open " + name);
-    AnswerLater([=] { onAnswer(status, SavedGame{name}); });
+    AnswerLater(
+        [status, name = std::move(name), onAnswer = std::move(onAnswer)] { onAnswer(status, SavedGame{name}); });
 }
 
 void GameServices::Read(const SavedGame& game, Callback<ServiceStatus, const std::optional<std::string>&> onAnswer) {
     std::optional<std::string> bytes;
     const ServiceStatus status = Serve("read " + game.Name, [&] { bytes = Files::Read(FileOf(game)); });
-    AnswerLater([=] { onAnswer(status, bytes); });
+    AnswerLater([status, bytes = std::move(bytes), onAnswer = std::move(onAnswer)] { onAnswer(status, bytes); });
 }
 
 void GameServices::Commit(const SavedGame& game, const std::string& bytes, Callback<ServiceStatus> onAnswer) {
     const ServiceStatus status = Serve("commit " + game.Name, [&] { Files::WriteAtomically(FileOf(game), bytes); });
-    AnswerLater([=] { onAnswer(status); });
+    AnswerLater([status, onAnswer = std::move(onAnswer)] { onAnswer(status); });
 }
 
 std::optional<ReviewManager> GameServices::Reviews() {

@@ -32,6 +32,9 @@ class Painter {
 public:
     /// `pixelsPerUnit` is how many pixels of the screen one unit of the world takes.
     Painter(BatchList& batches, float pixelsPerUnit);
+    /// A copy would flush the same triangles a second time.
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
     ~Painter();
 
     /// Call before drawing, and again whenever the brush changes; that is cheap.

@@ -99,6 +99,8 @@ private:
     bool _destroyed = false;
 };
 
+inline const std::type_info& ConcreteType(const Component& component) { return typeid(component); }
+
 namespace Detail {
 
 // An override is either out of reach from here or a member of another class than `Component`.

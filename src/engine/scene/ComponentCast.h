@@ -9,6 +9,8 @@
 namespace Engine {
 
 class Component;
+/// The concrete type of a component; defined beside `Component`, since here the class is not complete yet.
+inline const std::type_info& ConcreteType(const Component& component);
 
 /// What `dynamic_cast<T*>` gives for a component, remembered for each concrete type that has been asked about. A cast
 /// that fails walks the component's whole class tree, comparing type names as it goes, and looking components up by
@@ -22,7 +24,7 @@ T* ComponentCast(Component* component) {
         thread_local std::unordered_map<const std::type_info*, std::intptr_t> offsets;
         if (!component) return nullptr;
         const auto address = reinterpret_cast<std::intptr_t>(component);
-        auto [known, isNew] = offsets.try_emplace(&typeid(*component), NoCast);
+        auto [known, isNew] = offsets.try_emplace(&ConcreteType(*component), NoCast);
         if (isNew) {
             if (T* cast = dynamic_cast<T*>(component)) known->second = reinterpret_cast<std::intptr_t>(cast) - address;
         }

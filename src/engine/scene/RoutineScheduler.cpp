@@ -66,7 +66,9 @@ void RoutineScheduler::Resume(RunningRoutine& run) {
 
 template <class Predicate>
 void RoutineScheduler::ResumeThose(Predicate isDue) {
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
+    // Resuming may start routines, which grow the list; those wait for the next pass.
+    const std::size_t count = _running.size();
+    for (std::size_t i = 0; i < count; ++i) {
         RunningRoutine& run = *_running[i];
         if (isDue(run) && !run.IsOver()) Resume(run);
     }

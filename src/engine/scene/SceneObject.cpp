@@ -199,7 +199,6 @@ void SceneObject::UpdateMatrix() const {
     const Affine local = Affine::From(_localPosition, _localRotation, _localScale);
     _matrix = _parent ? _parent->Matrix() * local : local;
     _matrixStale = false;
-    ++_poseVersion;
 }
 
 }  // namespace Engine

@@ -118,11 +118,6 @@ public:
         if (_matrixStale) UpdateMatrix();
         return _matrix;
     }
-    /// Changes whenever `Matrix` has.
-    std::uint32_t PoseVersion() const {
-        if (_matrixStale) UpdateMatrix();
-        return _poseVersion;
-    }
     /// Where the object is drawn: like `Matrix`, but between physics steps for bodies and what hangs on them.
     Affine DrawMatrix() const;
     /// Makes drawing trail the true pose by an offset and a turn in the parent's space.
@@ -237,7 +232,6 @@ private:
     Vec2 _drawLag{0, 0};
     float _drawLagDegrees = 0;
     mutable Affine _matrix;
-    mutable std::uint32_t _poseVersion = 0;
     mutable bool _matrixStale = true;
 
     bool _activeSelf = true;

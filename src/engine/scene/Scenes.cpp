@@ -6,7 +6,6 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Copier.h"
 #include "engine/content/Template.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -65,7 +64,6 @@ void Scenes::Activate(const SceneLoad& load) {
     if (load.Mode == LoadMode::Single) {
         World::Current().DestroyScene();
         State<SceneState>().ActiveName = load.Name;
-        Time::_clock.SceneLoadedAt = Time::_clock.Now;
     }
     World::Current().InsertChildren(*Copier::Copy(scene->Root()));
     Loaded().Dispatch(load.Name, load.Mode);

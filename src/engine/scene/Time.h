@@ -18,7 +18,6 @@ public:
     static float UnscaledNow() { return static_cast<float>(_clock.UnscaledNow); }
     static double PreciseNow() { return _clock.InPhysicsStep ? _clock.PhysicsNow : _clock.Now; }
     static double PreciseUnscaledNow() { return _clock.UnscaledNow; }
-    static float SinceSceneLoad() { return static_cast<float>(_clock.Now - _clock.SceneLoadedAt); }
     static std::int64_t FrameCount() { return _clock.Frame; }
 
     static float Scale() { return _clock.Scale; }
@@ -31,13 +30,11 @@ public:
 
 private:
     friend class Runtime;
-    friend class Scenes;
 
     struct Clock {
         double Now = 0;
         double UnscaledNow = 0;
         double PhysicsNow = 0;
-        double SceneLoadedAt = 0;
         std::int64_t Frame = 0;
         float Delta = 0;
         float UnscaledDelta = 0;

@@ -32,6 +32,7 @@ public:
 
     /// A copy is another individual: handles to the original do not follow it.
     Tracked(const Tracked&) : Tracked() {}
+    // Assigning copies nothing, so it is safe on itself. NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Tracked& operator=(const Tracked&) { return *this; }
 
     Lifetime Life() const { return _life; }

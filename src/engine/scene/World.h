@@ -68,7 +68,7 @@ public:
 private:
     struct TimedDestruction {
         Ref<SceneObject> Object;
-        double Time;
+        double Time = 0;
     };
 
     void Number(SceneObject& object);

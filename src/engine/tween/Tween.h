@@ -77,7 +77,7 @@ public:
 
 private:
     struct Inner {
-        float Start;
+        float Start = 0;
         Ref<Tween> Part;
     };
 

@@ -63,7 +63,8 @@ void StoryNotificationView::ShowInTurn(Ref<Component> host, std::vector<StoryNot
 
 void StoryNotificationView::ShowNotification(const StoryNotification& note, Callback<> onClose) {
     if (!GameSettings::ShowStoryNotifications) return;
-    Utils::ShowNotificaion<StoryNotificationView>(Assets::Load<Template>(PrefabPath))->Initialize(note, onClose);
+    Utils::ShowNotificaion<StoryNotificationView>(Assets::Load<Template>(PrefabPath))
+        ->Initialize(note, std::move(onClose));
 }
 
 void StoryNotificationView::Initialize(const StoryNotification& entry, Callback<> onClose) {

@@ -33,7 +33,7 @@ void LabelCounterEffect::Show(int value) {
     constexpr std::string_view Placeholder = "{0}";
     _cachedValue = value;
     std::string text = _mask.empty() ? std::string(Placeholder) : _mask;
-    if (const auto at = text.find(Placeholder); at != text.npos)
+    if (const auto at = text.find(Placeholder); at != std::string::npos)
         text.replace(at, Placeholder.size(), std::to_string(value));
     Object().Get<Label>()->SetText(std::move(text));
 }

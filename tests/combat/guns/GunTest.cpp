@@ -110,7 +110,8 @@ TEST_F(GunTest, EntriesTakeTurnsAndShareTheDamage) {
          }) {
         const auto gun = SpawnGun(fields, "{Prefab: Shot}, {Prefab: Shot, Damage: 1}, {Prefab: Shot, Damage: 2}");
         gun->Fire();
-        RunUntil([&] { return Shots().size() >= order.size(); }, 3);
+        const std::size_t shotCount = order.size();
+        RunUntil([&] { return Shots().size() >= shotCount; }, 3);
 
         std::vector<float> fired;
         for (const auto& shot : Shots()) fired.push_back(shot->Damage);

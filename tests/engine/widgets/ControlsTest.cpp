@@ -21,10 +21,10 @@ public:
     std::vector<std::string> Heard;
 
 private:
-    void OnHover(bool isOver) override { Heard.push_back(isOver ? "over" : "out"); }
-    void OnTooltip(bool show) override { Heard.push_back(show ? "tip" : "no tip"); }
-    void OnPress(bool isDown) override { Heard.push_back(isDown ? "down" : "up"); }
-    void OnClick() override { Heard.push_back(Input::KeyUp(Mouse1) ? "right click" : "click"); }
+    void OnHover(bool isOver) override { Heard.emplace_back(isOver ? "over" : "out"); }
+    void OnTooltip(bool show) override { Heard.emplace_back(show ? "tip" : "no tip"); }
+    void OnPress(bool isDown) override { Heard.emplace_back(isDown ? "down" : "up"); }
+    void OnClick() override { Heard.emplace_back(Input::KeyUp(Mouse1) ? "right click" : "click"); }
     void OnKey(KeyCode key) override { Heard.push_back(KeyName(key)); }
 };
 

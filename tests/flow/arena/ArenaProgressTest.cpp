@@ -30,7 +30,7 @@ protected:
     }
 
     static GeneratedEquipmentPtr WinGun(float attack) {
-        const auto wrapper = std::make_shared<GeneratedEquipmentWrapper>(GunWithAttack(attack));
+        auto wrapper = std::make_shared<GeneratedEquipmentWrapper>(GunWithAttack(attack));
         Progress().AddEquipmentRange({{wrapper}});
         return wrapper;
     }

@@ -74,7 +74,7 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     Slide("Reticle size", -60);
     Slide("Reticle colour", 50);
     EXPECT_LT(sample->Size().x, sampleSize.x);
-    EXPECT_NE(sample->Tint, Color(1, 1, 1, 1));
+    EXPECT_NE(sample->Tint, (Color{1, 1, 1, 1}));
     Choose("Language", "Русский");
     EXPECT_EQ(The<Label>("Language/Label")->Text(), "Language");
     EXPECT_FALSE(Cursor::IsConfined());

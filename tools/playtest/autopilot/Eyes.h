@@ -19,8 +19,8 @@ using Engine::Vec2;
 
 /// Something to keep away from: all that lies within `Radius` of the line from `From` to `To`.
 struct Hazard {
-    Vec2 From;
-    Vec2 To;
+    Vec2 From{0, 0};
+    Vec2 To{0, 0};
     float Radius = 0;
     Vec2 Velocity{0, 0};
     /// 1 for a plain shot.
@@ -59,7 +59,7 @@ public:
 
 private:
     struct Memory {
-        Vec2 Position;
+        Vec2 Position{0, 0};
         float Time = 0;
         /// Of a gun: until when its beam may be burning.
         float BurnsUntil = 0;

@@ -41,7 +41,7 @@ int KerningTable::FindInClasses(std::size_t subtable, std::uint32_t left, std::u
     const auto offsetOf = [&](std::size_t field, std::uint32_t glyph) {
         const std::size_t classes = subtable + Short(subtable + HeaderSize + field);
         const std::uint32_t index = glyph - Short(classes);
-        return index < Short(classes + 2) ? Short(classes + 4 + 2 * index) : 0;
+        return index < Short(classes + 2) ? Short(classes + 4 + 2 * std::size_t{index}) : 0;
     };
     const std::uint32_t row = offsetOf(2, left);
     const std::uint32_t column = offsetOf(4, right);

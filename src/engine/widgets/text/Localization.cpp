@@ -64,8 +64,6 @@ struct Tables {
 
 }  // namespace
 
-std::vector<std::string> Localization::Languages() { return {Names.begin(), Names.end()}; }
-
 const std::string& Localization::Language() { return Names[State<Choice>().Language]; }
 
 void Localization::SetLanguage(std::string_view language) {

@@ -9,8 +9,6 @@ namespace Engine {
 /// The game's texts in every language: all tables in content/Texts, merged.
 class Localization {
 public:
-    /// "English", "Russian" and "Chinese".
-    static std::vector<std::string> Languages();
     static const std::string& Language();
     /// Relabels what is on screen. An unknown language logs an error and changes nothing.
     static void SetLanguage(std::string_view language);
