@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "flow/arena/ArenaProgress.h"
+#include "support/FullDisk.h"
 #include "support/ServicesTest.h"
 
 namespace Korvane {
@@ -201,14 +201,10 @@ TEST_F(StorageTest, AFullDiskLogsOneErrorAndLeavesTheOldFile) {
     const std::string before = Bytes(RecordFile("saves"));
     SaveData::Instance().GetPlayerData(0).Materia = 5;
 
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit tight{100, normal.rlim_max};
-    const auto handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    SaveData::Save();
-    setrlimit(RLIMIT_FSIZE, &normal);
-    signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        SaveData::Save();
+    }
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save \"saves\"")));
     EXPECT_EQ(Bytes(RecordFile("saves")), before);

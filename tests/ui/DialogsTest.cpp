@@ -1,13 +1,11 @@
-#include <sys/resource.h>
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyNavigation.h"
 
-#include <csignal>
-
 #include "core/records/SaveData.h"
 #include "core/settings/Localizer.h"
 #include "engine/widgets/text/Label.h"
+#include "support/FullDisk.h"
 #include "support/MenusTest.h"
 #include "support/ServicesTest.h"
 #include "ui/dialogs/FoldedDialog.h"
@@ -75,17 +73,13 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
         for (const auto& notice : World::FindComponents<NotificationView>()) texts.push_back(notice->Label->Text());
         return texts;
     };
-    rlimit normal{};
-    getrlimit(RLIMIT_FSIZE, &normal);
-    const rlimit tight{100, normal.rlim_max};
-    const auto handler = signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    SaveData::Save();
-    RunSeconds(1);
-    SaveData::Save();
-    RunSeconds(1);
-    setrlimit(RLIMIT_FSIZE, &normal);
-    signal(SIGXFSZ, handler);
+    {
+        const FullDisk full;
+        SaveData::Save();
+        RunSeconds(1);
+        SaveData::Save();
+        RunSeconds(1);
+    }
 
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Could not save"), testing::HasSubstr("Could not save")));

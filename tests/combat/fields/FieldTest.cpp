@@ -17,6 +17,16 @@ protected:
         shot->Initialize(8, {0, -1}, {0, -10}, 10);
         return shot;
     }
+
+    /// A wave of one unit that takes its time down the screen.
+    Ref<SceneObject> SlowFlyer() {
+        Provide("Drone", "{from: Enemies/Base/Flyer, SpriteRenderer: {Sprite: Enemies/Race1/Hauler}}");
+        const auto wave = Spawn(
+            "{from: Spawners/Column, position: [0, 16], MovableEnemySpawner: {Prefab: Drone, Amount: 1, MoveDuration: "
+            "40}}");
+        wave->Get<EnemySpawner>()->Initialize();
+        return wave;
+    }
 };
 
 TEST_F(FieldTest, ASnareHoldsWhatItCaughtAgainstAnotherAndThenLetsGo) {
@@ -33,11 +43,7 @@ TEST_F(FieldTest, ASnareHoldsWhatItCaughtAgainstAnotherAndThenLetsGo) {
 
 TEST_F(FieldTest, AFlyerThrownOffItsPathLeavesAtTheBorderAndItsWaveEnds) {
     EnterRange();
-    Provide("Drone", "{from: Enemies/Base/Flyer, SpriteRenderer: {Sprite: Enemies/Race1/Hauler}}");
-    const auto wave = Spawn(
-        "{from: Spawners/Column, position: [0, 16], MovableEnemySpawner: {Prefab: Drone, Amount: 1, MoveDuration: "
-        "40}}");
-    wave->Get<EnemySpawner>()->Initialize();
+    const auto wave = SlowFlyer();
     Ref<MovableEnemy> unit;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -52,11 +58,7 @@ TEST_F(FieldTest, AFlyerThrownOffItsPathLeavesAtTheBorderAndItsWaveEnds) {
 
 TEST_F(FieldTest, AFlyerLetGoBeyondTheBorderLeavesAndItsWaveEnds) {
     EnterRange();
-    Provide("Drone", "{from: Enemies/Base/Flyer, SpriteRenderer: {Sprite: Enemies/Race1/Hauler}}");
-    const auto wave = Spawn(
-        "{from: Spawners/Column, position: [0, 16], MovableEnemySpawner: {Prefab: Drone, Amount: 1, MoveDuration: "
-        "40}}");
-    wave->Get<EnemySpawner>()->Initialize();
+    const auto wave = SlowFlyer();
     Ref<MovableEnemy> unit;
     ASSERT_TRUE(RunUntil([&] { return bool(unit = wave->GetInChildren<MovableEnemy>()); }, 5));
     // As a field would leave it: off its path, already past the top border and drifting away from it.
