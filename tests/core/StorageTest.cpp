@@ -10,6 +10,7 @@
 #include "core/records/SaveData.h"
 #include "core/settings/UserSettings.h"
 #include "core/storage/AES.h"
+#include "core/storage/FileSerializer.h"
 #include "core/storage/JsonDotNetConverter.h"
 #include "core/storage/PrefsSerializer.h"
 #include "core/storage/StorageSettings.h"
@@ -126,6 +127,22 @@ TEST_F(StorageTest, ARecordEncryptedByOpenSslLoadsOverTheDefaults) {
     expected.Players[0].Stats[ShipIngameAttribute::Attack] = 3;
     expected.Players[0].Stats[ShipIngameAttribute::Inertia] = 2;
     EXPECT_TRUE(SaveData::Reload() == expected);
+}
+
+TEST_F(StorageTest, ARecordWhereEarlierBuildsKeptItIsMovedIntoTheDataFolder) {
+    const std::string legacy = Tools::Serialization::FileSerializerFactory::LegacyFilePath() + "saves.dat";
+    Files::WriteAtomically(legacy, Encrypted(R"({"Players": [{"Materia": 77}]})"));
+
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 77);
+    EXPECT_FALSE(fs::exists(legacy));
+    EXPECT_TRUE(fs::exists(RecordFile("saves")));
+    EXPECT_EQ(RecordFile("saves").parent_path(), Application::DataFolder());
+
+    // Once the data folder has its own, an earlier build's copy is left alone.
+    Files::WriteAtomically(legacy, Encrypted(R"({"Players": [{"Materia": 5}]})"));
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 77);
+    EXPECT_TRUE(fs::exists(legacy));
+    Files::Delete(legacy);
 }
 
 TEST_F(StorageTest, OnlyAPartialBlockIsFilled) {

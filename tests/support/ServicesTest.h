@@ -35,7 +35,7 @@ protected:
     }
 
     static std::filesystem::path RecordFile(std::string_view record) {
-        return fmt::format(R"({}\..\\{}.dat)", Application::DataFolder().string(), record);
+        return Application::DataFolder() / fmt::format("{}.dat", record);
     }
 
 private:

@@ -47,8 +47,12 @@ void CopyOrMove(const std::string& file, const std::string& destination) {
 
 }  // namespace
 
-FileSerializer::FileSerializer(std::shared_ptr<const IConverter> converter, std::string path, std::string extension)
-    : _converter(std::move(converter)), _path(std::move(path)), _extension(std::move(extension)) {}
+FileSerializer::FileSerializer(std::shared_ptr<const IConverter> converter, std::string path, std::string extension,
+                               std::string legacyPath)
+    : _converter(std::move(converter)),
+      _path(std::move(path)),
+      _extension(std::move(extension)),
+      _legacyPath(std::move(legacyPath)) {}
 
 std::string FileSerializer::MakePath(std::string_view recordName) const {
     return _path + std::string(recordName) + _extension;
@@ -58,7 +62,7 @@ void FileSerializer::Read(const std::string& recordName, const Consumer& consume
     const std::string file = MakePath(recordName);
     _problemByFile.erase(file);
     try {
-        const auto text = Files::Read(file);
+        const auto text = Files::Read(AdoptLegacy(recordName, file));
         if (text && !text->empty()) consume(_converter->Parse(*text));
     } catch (const std::exception& error) {
         _problemByFile[file] = error.what();
@@ -97,10 +101,27 @@ void FileSerializer::KeepIfDamaged(const std::string& file) {
     _problemByFile.erase(problem);
 }
 
-std::string FileSerializerFactory::FilePath() { return Application::DataFolder().string() + R"(\..\\)"; }
+std::string FileSerializer::AdoptLegacy(std::string_view recordName, const std::string& file) const {
+    if (_legacyPath.empty() || fs::exists(file)) return file;
+    const std::string legacy = _legacyPath + std::string(recordName) + _extension;
+    if (!fs::exists(legacy)) return file;
+    std::error_code error;
+    fs::rename(legacy, file, error);
+    if (!error) {
+        Log::Info("Moved {} to {}", legacy, file);
+        return file;
+    }
+    // Reading it where it is keeps the progress; the next save writes the new file.
+    Log::Warning("Could not move {} to {}: {}", legacy, file, error.message());
+    return legacy;
+}
+
+std::string FileSerializerFactory::FilePath() { return (Application::DataFolder() / "").string(); }
+
+std::string FileSerializerFactory::LegacyFilePath() { return Application::DataFolder().string() + R"(\..\\)"; }
 
 std::unique_ptr<ISerializer> FileSerializerFactory::Make() const {
-    return std::make_unique<FileSerializer>(Converter, FilePath(), std::string(Extension));
+    return std::make_unique<FileSerializer>(Converter, FilePath(), std::string(Extension), LegacyFilePath());
 }
 
 }  // namespace Korvane::Tools::Serialization

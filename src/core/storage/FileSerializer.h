@@ -10,7 +10,9 @@ namespace Korvane::Tools::Serialization {
 /// deleted, its bytes are kept under its name plus ".damaged".
 class FileSerializer final : public ISerializer {
 public:
-    FileSerializer(std::shared_ptr<const IConverter> converter, std::string path, std::string extension);
+    /// A record found only under `legacyPath` (where an earlier build kept it) is moved to `path` when first read.
+    FileSerializer(std::shared_ptr<const IConverter> converter, std::string path, std::string extension,
+                   std::string legacyPath = {});
 
     std::string MakePath(std::string_view recordName) const;
     void Delete(std::string_view recordName) override;
@@ -19,10 +21,13 @@ private:
     void Read(const std::string& recordName, const Consumer& consume) override;
     void Write(const std::string& recordName, const JsonDocument& document) override;
     void KeepIfDamaged(const std::string& file);
+    /// The file to read the record from: `file`, after moving an earlier build's copy there if it is the only one.
+    std::string AdoptLegacy(std::string_view recordName, const std::string& file) const;
 
     std::shared_ptr<const IConverter> _converter;
     std::string _path;
     std::string _extension;
+    std::string _legacyPath;
     std::map<std::string, std::string> _problemByFile;
 };
 
@@ -32,9 +37,13 @@ public:
 
     static constexpr std::string_view Extension = ".dat";
 
-    /// What every record's path begins with. The backslashes are plain text: where they do not separate folders, the
-    /// files lie beside the data folder and carry its name. Existing saves are found there, so this must not change.
+    /// What every record's path begins with: the data folder, so that the records live with the rest of the player's
+    /// data, in the folder that `--data-dir` names.
     static std::string FilePath();
+
+    /// Where builds before this one kept the records: the data folder's path followed by the plain text "\..\\".
+    /// Where backslashes do not separate folders, that named files beside the data folder. They are moved in when read.
+    static std::string LegacyFilePath();
 
     std::unique_ptr<ISerializer> Make() const override;
 };
