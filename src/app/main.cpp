@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
+#include "core/utils/Constants.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformError.h"
@@ -33,12 +34,13 @@ void Play(const Flags& flags) {
     // The first frame runs unseen: it reads the settings, which say how the window opens.
     Scenes::Load(Korvane::FirstScene);
     game.Frame(0);
-    if (Scenes::ActiveName().empty()) throw PlatformError("The game's content is missing or damaged.");
+    if (Scenes::ActiveName().empty()) throw PlatformError(Korvane::Constants::DamagedContentMessage);
 
     while (!Application::IsQuitting()) {
         game.Frame(window.BeginFrame(), Graphics::DrawFrame);
         window.EndFrame();
     }
+    if (!Application::QuitMessage().empty()) throw PlatformError(Application::QuitMessage());
 }
 
 }  // namespace

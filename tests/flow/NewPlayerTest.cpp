@@ -171,6 +171,15 @@ TEST_F(NewPlayerTest, FitsOutTheShipInTheLobbyAndFliesTheNextLevelWithIt) {
     EXPECT_GT(shots, 10) << "and it fires";
 }
 
+TEST_F(NewPlayerTest, ABrokenMainMenuEndsTheGameWithAWordRatherThanALoadingScreen) {
+    Restart();
+    Provide("Scenes/main", "children: [{name: Menu, NoSuchComponent: {}}]");
+    LoadScene("intro");
+    EXPECT_TRUE(RunUntil(Application::IsQuitting, 120));
+    EXPECT_EQ(Application::QuitMessage(), "The game's content is missing or damaged.");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("NoSuchComponent")));
+}
+
 TEST_F(NewPlayerTest, VisitsTheOptionsAndQuits) {
     Launch();
     Play("tap Main menu/Options\n await-text Back");

@@ -14,7 +14,7 @@ EngineTest::EngineTest() {
         _log.push_back(message);
     });
     const std::filesystem::path source = KORVANE_SOURCE_DIR;
-    Options.ContentRoots = {source / "tests/content", source / "content", Application::ProgramFolder() / "baked"};
+    Options.ContentRoots = {source / "tests/content", source / "content", Application::ProgramFolder() / "baked-tests"};
     Options.DataFolder = Scratch.Path() / "data";
     Options.RegisterTypes = Korvane::RegisterGameTypes;
     Restart();

@@ -36,7 +36,8 @@ void EnemySpawner::OnStart() {
 }
 
 void EnemySpawner::OnTriggerEnter(Collider& other) {
-    if (other.Object().HasTag(Tags::SpawnersActivationTrigger)) Initialize();
+    // A spawner that a controller, a boss or a gun has already woken is past the wake-up line's concern.
+    if (!_isAwake && other.Object().HasTag(Tags::SpawnersActivationTrigger)) Initialize();
 }
 
 void EnemySpawner::OnTriggerExit(Collider& other) {
@@ -46,6 +47,7 @@ void EnemySpawner::OnTriggerExit(Collider& other) {
 }
 
 void EnemySpawner::Initialize() {
+    _isAwake = true;
     if (DetachFromParent) Object().SetParent(nullptr);
     StartRoutine(SpawnUnits());
 }

@@ -27,7 +27,7 @@ public:
 
     Signal<Ref<SceneObject>> OnUnitSpawnSignal;
 
-    /// Begins a wave.
+    /// Begins a wave, each time it is called. The wake-up line only wakes a spawner that nothing has woken yet.
     virtual void Initialize();
 
 protected:
@@ -49,6 +49,7 @@ private:
     Routine SpawnUnits();
 
     float _pauseRnd = 0.05f;
+    bool _isAwake = false;
 };
 
 /// Draws each unit from a pool. The results are told of `Prefab` as authored.

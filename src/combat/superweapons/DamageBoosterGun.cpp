@@ -25,7 +25,7 @@ void DamageBoosterGun::ScaleGuns(float damage, float delay) const {
     for (const auto& gun : Owner->Guns) {
         if (!gun) continue;
         gun->ApplyDamageMultiplier(damage);
-        gun->ShootDelay *= delay;
+        gun->ApplyShootDelayMultiplier(delay);
     }
 }
 

@@ -15,7 +15,7 @@ public:
 
     float Duration = 1;
     float DamageMultiplier = 1;
-    /// A gun heeds its new delay only once its timers are made anew.
+    /// Scales the guns' delay between shots, from their next shot on.
     float AtackDelayMultiplier = 1;
     Ref<EffectSettings> Effect;
 

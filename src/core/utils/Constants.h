@@ -21,6 +21,9 @@ inline constexpr const char* TutorialSceneName = "Level 0";
 inline constexpr const char* FirstGameLevelName = "Level 1";
 inline constexpr const char* LastGameLevelName = "Level 20";
 
+/// What the game says on its way out when it cannot find a scene that it cannot go on without.
+inline constexpr const char* DamagedContentMessage = "The game's content is missing or damaged.";
+
 inline constexpr const char* CampaignModeAlias = "Campaign";
 inline constexpr const char* ArenatModeAlias = "Arena";
 

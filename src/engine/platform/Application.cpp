@@ -19,6 +19,7 @@ struct ApplicationState {
     bool Windowed = false;
     bool Focused = true;
     bool Quitting = false;
+    std::string QuitMessage;
 };
 
 ApplicationState& Current() { return State<ApplicationState>(); }
@@ -67,6 +68,11 @@ bool Application::HasFocus() { return Current().Focused; }
 void Application::SetFocus(bool focused) { Current().Focused = focused; }
 
 void Application::Quit() { Current().Quitting = true; }
+void Application::Quit(std::string message) {
+    Current().QuitMessage = std::move(message);
+    Quit();
+}
 bool Application::IsQuitting() { return Current().Quitting; }
+const std::string& Application::QuitMessage() { return Current().QuitMessage; }
 
 }  // namespace Engine

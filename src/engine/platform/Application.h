@@ -39,7 +39,11 @@ public:
 
     /// Ends the game once the present frame is over.
     static void Quit();
+    /// The same, for a game that cannot go on; the message is one sentence for the player, said on the way out.
+    static void Quit(std::string message);
     static bool IsQuitting();
+    /// Empty unless the game quit because it could not go on.
+    static const std::string& QuitMessage();
 };
 
 }  // namespace Engine

@@ -52,21 +52,22 @@ void Scenes::AdvanceLoads() {
             return;
         }
         queue.pop_front();
-        Activate(*load);
+        load->Failed = !Activate(*load);
         load->Progress = 1;
         load->IsDone = true;
     }
 }
 
-void Scenes::Activate(const SceneLoad& load) {
+bool Scenes::Activate(const SceneLoad& load) {
     const auto scene = Assets::Load<Template>(PathOf(load.Name));
-    if (!scene) return;
+    if (!scene) return false;
     if (load.Mode == LoadMode::Single) {
         World::Current().DestroyScene();
         State<SceneState>().ActiveName = load.Name;
     }
     World::Current().InsertChildren(*Copier::Copy(scene->Root()));
     Loaded().Dispatch(load.Name, load.Mode);
+    return true;
 }
 
 }  // namespace Engine

@@ -21,6 +21,8 @@ struct SceneLoad {
     /// 0.9 once the scene has been read, 1 when it is in.
     float Progress = 0;
     bool IsDone = false;
+    /// Done, but the scene was missing or broken, and the one before goes on.
+    bool Failed = false;
 };
 
 /// Loads the scenes of content/Scenes by name. Scenes only change between frames, in the order asked for.
@@ -44,7 +46,7 @@ private:
     friend class Runtime;
 
     static void AdvanceLoads();
-    static void Activate(const SceneLoad& load);
+    static bool Activate(const SceneLoad& load);
 };
 
 }  // namespace Engine

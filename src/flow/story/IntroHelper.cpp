@@ -1,6 +1,7 @@
 #include "flow/story/IntroHelper.h"
 
 #include "core/utils/Constants.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/video/VideoPlayer.h"
 #include "ui/loading/LoadingScreen.h"
@@ -17,13 +18,16 @@ void IntroHelper::OnCreate() {
     player->Play();
 }
 
-// The routine ends with this scene, so it is the main menu that takes the loading screen down.
+// The routine ends with this scene, so it is the main menu that takes the loading screen down. Without a main menu
+// there is no game to go on to, and waiting behind the loading screen would only hide why.
 Routine IntroHelper::OpenMainMenu() {
     Scenes::Load(Constants::LoadingSceneName, LoadMode::Additive);
     co_await NextFrame();
     LoadingScreen::Instance()->ShowImmidiate();
     co_await Seconds(1);
-    Scenes::LoadAsync(Constants::MainSceneName);
+    const auto menu = Scenes::LoadAsync(Constants::MainSceneName);
+    while (!menu->IsDone) co_await NextFrame();
+    if (menu->Failed) Application::Quit(Constants::DamagedContentMessage);
 }
 
 }  // namespace Korvane

@@ -148,6 +148,16 @@ children: [{name: Late, position: [8, 10], EnemySpawner: {Prefab: Enemies/Race1/
     EXPECT_EQ(Count<EnemyBase>(), 1);
 }
 
+TEST_F(EnemyTest, ASpawnerWokenByTheClockInsideTheWakeUpLineSendsItsWaveOnce) {
+    Watch();
+    Spawn(R"(
+SpawnerController: {Spawners: [{SpawnTime: 1, Spawner: Inside}]}
+children: [{name: Inside, from: Spawners/Spawner, position: [8, 10],
+            EnemySpawner: {Prefab: Enemies/Race1/Mine, Amount: 2, SpawnDelay: 0.5}}])");
+    RunSeconds(4);
+    EXPECT_EQ(Count<EnemyBase>(), 2);
+}
+
 TEST_F(EnemyTest, AHatchThrowsItsUnitOutFromBelowBeforeItGivesChase) {
     Watch();
     const auto hatch =

@@ -5,6 +5,7 @@
 #include "combat/fields/TimeEffect.h"
 #include "combat/projectiles/Missile.h"
 #include "combat/projectiles/ProjectileAspects.h"
+#include "combat/superweapons/DamageBoosterGun.h"
 #include "combat/superweapons/EnergyToShieldsGun.h"
 #include "combat/superweapons/FromBaseGun.h"
 #include "combat/superweapons/SingleInstanceGun.h"
@@ -136,6 +137,26 @@ TEST_F(SuperWeaponTest, BoostersCompoundAndEachTakesItsOwnFactorBack) {
         EXPECT_FLOAT_EQ(GunOf(MainWeapon)->GetDamage(), plain * expected);
     }
     EXPECT_FALSE(second);
+}
+
+TEST_F(SuperWeaponTest, ABoosterQuickensTheGunsWhileItLastsAndNoLonger) {
+    EnterRange()->FireMainWeapons();
+    const auto target = Target(ShipPlace + Vec2{0, 6});
+    const auto lostIn = [&](float seconds) {
+        const float before = Lost(target);
+        RunSeconds(seconds);
+        return Lost(target) - before;
+    };
+    RunSeconds(1);
+    const float plain = lostIn(3);
+    ASSERT_GT(plain, 0);
+    Mount<DamageBoosterGun>(
+        "{from: Player Ship/Systems/Booster, children: [{name: Gun, DamageBoosterGun: {Duration: 4.5, "
+        "DamageMultiplier: 1, AtackDelayMultiplier: 0.5}}]}");
+    RunSeconds(0.5f);
+    EXPECT_NEAR(lostIn(3), 2 * plain, plain * 0.2f) << "while boosted";
+    RunSeconds(2);
+    EXPECT_NEAR(lostIn(3), plain, plain * 0.1f) << "after the boost";
 }
 
 TEST_F(SuperWeaponTest, BeamItemsDealTheAttackThatTheCatalogueStates) {

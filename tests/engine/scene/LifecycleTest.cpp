@@ -116,14 +116,16 @@ TEST_F(LifecycleTest, ASceneLoadDestroysThenCreatesThenAnnouncesThenStarts) {
     RunFrames();
     EXPECT_TRUE(old && !load->IsDone);
     RunFrames();
-    EXPECT_TRUE(!old && load->IsDone);
+    EXPECT_TRUE(!old && load->IsDone && !load->Failed);
     Journal journal = TakeJournal();
     journal.resize(6);
     EXPECT_THAT(journal, ElementsAre("Old destroy", "B create", "A create", "Kept Next", "B start", "A start"));
 
     Provide("Scenes/Extra", "children: [{name: C}]");
     Scenes::Load("Extra", LoadMode::Additive);
-    LoadScene("Missing");
+    const auto missing = Scenes::LoadAsync("Missing");
+    RunFrames(2);
+    EXPECT_TRUE(missing->IsDone && missing->Failed);
     EXPECT_TRUE(World::Find("A") && World::Find("C"));
     EXPECT_EQ(Scenes::ActiveName(), "Next");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenes/Missing")));
