@@ -90,7 +90,7 @@ void Stop(pid_t game) {
     waitpid(game, nullptr, 0);
 }
 
-Launch LaunchOnce(const std::filesystem::path& dataFolder) {
+Launch LaunchOnce(const std::filesystem::path& dataFolder, const std::string& window) {
     const std::filesystem::path folder = Engine::Application::ProgramFolder();
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
@@ -98,7 +98,10 @@ Launch LaunchOnce(const std::filesystem::path& dataFolder) {
     const std::string program = (folder / "korvane").string();
     const std::string dataFlag = "--data-dir=" + dataFolder.string();
     std::vector<std::string> variables = GameEnvironment(folder / "libkorvane-bench-preload.so", ends[1]);
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(dataFlag.c_str()), nullptr};
+    const std::string windowFlag = "--window=" + window;
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(dataFlag.c_str())};
+    if (!window.empty()) arguments.push_back(const_cast<char*>(windowFlag.c_str()));
+    arguments.push_back(nullptr);
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
@@ -132,7 +135,7 @@ Launch LaunchOnce(const std::filesystem::path& dataFolder) {
 
 }  // namespace
 
-std::string LaunchCommand(int runs) {
+std::string LaunchCommand(int runs, const std::string& window) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         throw std::runtime_error("there is no display to launch the game on (set DISPLAY)");
     }
@@ -140,7 +143,7 @@ std::string LaunchCommand(int runs) {
     const Engine::TemporaryFolder dataFolder;
     std::vector<double> frames;
     for (int run = 0; run < runs; ++run) {
-        for (const auto& [what, milliseconds] : LaunchOnce(dataFolder.Path() / "data")) {
+        for (const auto& [what, milliseconds] : LaunchOnce(dataFolder.Path() / "data", window)) {
             PrintFigure(("launch_" + what + "_ms").c_str(), milliseconds);
             if (what == "frame") frames.push_back(milliseconds);
         }

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     int runs = 5;
     bool alone = false;
     std::string scene;
+    std::string window;
     std::optional<float> seconds;
     CLI::App app("Measures Korvane: what its frames cost, drawn or not.", "korvane-bench");
     app.require_subcommand(1);
@@ -38,11 +39,13 @@ int main(int argc, char** argv) {
     CLI::App* launch =
         app.add_subcommand("launch", "Start the game on the display in DISPLAY, timing its window and its first frame");
     launch->add_option("--runs", runs, "How many times to start it (default: 5)")->check(CLI::PositiveNumber);
+    launch->add_option("--window", window, "Have it play in a window of this size, not as its settings say")
+        ->type_name("WxH");
     if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
 
     try {
         if (launch->parsed()) {
-            fmt::print("{}\n", Bench::LaunchCommand(runs));
+            fmt::print("{}\n", Bench::LaunchCommand(runs, window));
             return EXIT_SUCCESS;
         }
         Runtime game(Korvane::LaunchOptions({}, seed));
