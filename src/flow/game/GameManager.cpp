@@ -5,6 +5,7 @@
 #include "core/utils/Constants.h"
 #include "core/utils/Utils.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -78,6 +79,10 @@ void GameManager::ClearLevelFlags() { _isShipMovedOnStart = _isShipMovedOnEnd = 
 
 Routine GameManager::LoadScenesRoutine(std::string sceneName) {
     Cover();
+    // Behind the cover, the driver gets ready what the levels' screen effects need, once, rather than in a level's
+    // first frame.
+    co_await NextFrame();
+    Graphics::WarmUp();
     co_await Seconds(0.5f);
     const auto load = Scenes::LoadAsync(sceneName);
     while (!load->IsDone) co_await NextFrame();
