@@ -3,6 +3,7 @@
 // "frame NANOSECONDS", on the monotonic clock, to the file descriptor named by KORVANE_BENCH_FD, and does nothing
 // more; without that variable it does nothing at all.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,7 +18,12 @@ namespace {
 int Descriptor() {
     static const int descriptor = [] {
         const char* text = std::getenv("KORVANE_BENCH_FD");
-        return text ? std::atoi(text) : -1;
+        if (!text) return -1;
+        const int number = std::atoi(text);
+        // Whatever the game starts in turn is not timed.
+        unsetenv("KORVANE_BENCH_FD");
+        fcntl(number, F_SETFD, FD_CLOEXEC);
+        return number;
     }();
     return descriptor;
 }
