@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -79,6 +80,20 @@ Launch ReadStamps(int descriptor, long long started, pid_t game) {
     return launch;
 }
 
+/// The last few lines of a text file, to quote.
+std::string LastLines(const std::string& path, std::size_t count) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty()) lines.push_back(line);
+    }
+    std::string quoted;
+    for (std::size_t at = lines.size() > count ? lines.size() - count : 0; at < lines.size(); ++at) {
+        quoted += (quoted.empty() ? "" : "\n") + lines[at];
+    }
+    return quoted;
+}
+
 /// Asks the game to end as a window manager would, and makes it if it has not within a few seconds.
 void Stop(pid_t game) {
     kill(game, SIGTERM);
@@ -106,27 +121,31 @@ Launch LaunchOnce(const std::filesystem::path& dataFolder, const std::string& wi
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
 
+    // What the game says goes to a file beside its data, for the figures to stay apart and for a failure to be told.
+    const std::string said = (dataFolder.parent_path() / "said.txt").string();
+    const int saying = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (saying < 0) throw std::runtime_error("cannot make a file for the game's output");
+
     const long long started = MonotonicNanoseconds();
     const pid_t game = fork();
     if (game < 0) throw std::runtime_error("cannot start the game");
     if (game == 0) {
         close(ends[0]);
-        // What the game says is for its own log, not for the figures.
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        dup2(nowhere, STDERR_FILENO);
+        dup2(saying, STDOUT_FILENO);
+        dup2(saying, STDERR_FILENO);
         execve(arguments[0], arguments.data(), environment.data());
         _exit(127);
     }
     close(ends[1]);
+    close(saying);
     Launch launch;
     try {
         launch = ReadStamps(ends[0], started, game);
-    } catch (...) {
+    } catch (const std::runtime_error& error) {
         close(ends[0]);
         kill(game, SIGKILL);
         waitpid(game, nullptr, 0);
-        throw;
+        throw std::runtime_error(fmt::format("{}; it said:\n{}", error.what(), LastLines(said, 3)));
     }
     close(ends[0]);
     Stop(game);
