@@ -79,10 +79,11 @@ void GameManager::ClearLevelFlags() { _isShipMovedOnStart = _isShipMovedOnEnd = 
 
 Routine GameManager::LoadScenesRoutine(std::string sceneName) {
     Cover();
-    // Behind the cover, the driver gets ready what the levels' screen effects need, once, rather than in a level's
-    // first frame.
+    // Behind the cover, the scene is read and the driver gets ready, once, what the levels' screen effects need:
+    // the load itself then has less to do.
     co_await NextFrame();
     Graphics::WarmUp();
+    Scenes::ReadAhead(sceneName);
     co_await Seconds(0.5f);
     const auto load = Scenes::LoadAsync(sceneName);
     while (!load->IsDone) co_await NextFrame();
