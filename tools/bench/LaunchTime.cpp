@@ -38,16 +38,27 @@ using Launch = std::vector<std::pair<std::string, double>>;
 std::vector<std::string> GameEnvironment(const std::filesystem::path& library, int descriptor) {
     std::vector<std::string> variables;
     std::string preload = library.string();
+#ifdef __SANITIZE_ADDRESS__
+    // The stamping library, which has no sanitizer of its own, comes before the sanitizer's runtime.
+    std::string sanitizer = "verify_asan_link_order=0";
+#endif
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
         if (text.starts_with("LD_PRELOAD=")) {
             preload += ":" + std::string(text.substr(11));
+#ifdef __SANITIZE_ADDRESS__
+        } else if (text.starts_with("ASAN_OPTIONS=")) {
+            sanitizer += ":" + std::string(text.substr(13));
+#endif
         } else if (!text.starts_with("KORVANE_BENCH_FD=")) {
             variables.emplace_back(text);
         }
     }
     variables.push_back("LD_PRELOAD=" + preload);
     variables.push_back(fmt::format("KORVANE_BENCH_FD={}", descriptor));
+#ifdef __SANITIZE_ADDRESS__
+    variables.push_back("ASAN_OPTIONS=" + sanitizer);
+#endif
     return variables;
 }
 
