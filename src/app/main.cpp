@@ -29,7 +29,8 @@ void Play(const Flags& flags) {
     Runtime game(options);
     if (flags.WindowSize) Screen::ForceWindow(*flags.WindowSize);
     Window window("Korvane");
-    Audio::OpenSpeakers();
+    // The sound device opens while the first scene loads and is drawn.
+    Audio::OpenSpeakersMeanwhile();
 
     // The first frame runs unseen: it reads the settings, which say how the window opens.
     Scenes::Load(Korvane::FirstScene);

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/Launch.h"
 #include "bench/Frames.h"
+#include "bench/LaunchTime.h"
 #include "bench/Loads.h"
 #include "bench/Storm.h"
 #include "engine/platform/Log.h"
@@ -17,8 +18,10 @@ int main(int argc, char** argv) {
 
     std::uint64_t seed = 1;
     int shots = 0;
+    int runs = 5;
     bool alone = false;
     std::string scene;
+    std::string window;
     std::optional<float> seconds;
     CLI::App app("Measures Korvane: what its frames cost, drawn or not.", "korvane-bench");
     app.require_subcommand(1);
@@ -33,9 +36,18 @@ int main(int argc, char** argv) {
         ->type_name("S")
         ->check(CLI::PositiveNumber);
     CLI::App* loads = app.add_subcommand("loads", "Go through the menus into each level, timing each scene's arrival");
+    CLI::App* launch =
+        app.add_subcommand("launch", "Start the game on the display in DISPLAY, timing its window and its first frame");
+    launch->add_option("--runs", runs, "How many times to start it (default: 5)")->check(CLI::PositiveNumber);
+    launch->add_option("--window", window, "Have it play in a window of this size, not as its settings say")
+        ->type_name("WxH");
     if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
 
     try {
+        if (launch->parsed()) {
+            fmt::print("{}\n", Bench::LaunchCommand(runs, window));
+            return EXIT_SUCCESS;
+        }
         Runtime game(Korvane::LaunchOptions({}, seed));
         Screen::SetWindowSize({540, 960});
         Playtest::Driver driver(game);

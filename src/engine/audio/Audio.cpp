@@ -1,6 +1,8 @@
 #include "engine/audio/Audio.h"
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 #include "engine/audio/Mixer.h"
@@ -9,10 +11,35 @@
 
 namespace Engine {
 
-void Audio::OpenSpeakers() {
+namespace {
+
+/// The machine's sound device, being opened on a thread of its own.
+struct Opening {
+    std::future<std::unique_ptr<SoundDevice>> Speakers;
+};
+
+void UseSpeakers(std::unique_ptr<SoundDevice> speakers) {
     Mixer& mixer = Mixer::Current();
-    if (!mixer.Device()) mixer.SetDevice(SoundDevice::OpenSpeakers());
+    if (!mixer.Device()) mixer.SetDevice(std::move(speakers));
     if (!mixer.Device()) Log::Warning("There is no sound device: the game runs silent.");
+}
+
+}  // namespace
+
+void Audio::OpenSpeakers() {
+    auto& opening = State<Opening>().Speakers;
+    if (opening.valid()) {
+        UseSpeakers(opening.get());
+    } else if (!Mixer::Current().Device()) {
+        UseSpeakers(SoundDevice::OpenSpeakers());
+    }
+}
+
+void Audio::OpenSpeakersMeanwhile() {
+    auto& opening = State<Opening>().Speakers;
+    if (opening.valid() || Mixer::Current().Device()) return;
+    // Nothing else speaks to the sound library until the device is handed over, in Update.
+    opening = std::async(std::launch::async, &SoundDevice::OpenSpeakers);
 }
 
 void Audio::OpenLoopback() {
@@ -36,6 +63,12 @@ std::vector<std::string> Audio::PlayingClips() {
     return paths;
 }
 
-void Audio::Update() { Mixer::Current().Update(Time::UnscaledDelta()); }
+void Audio::Update() {
+    auto& opening = State<Opening>().Speakers;
+    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        UseSpeakers(opening.get());
+    }
+    Mixer::Current().Update(Time::UnscaledDelta());
+}
 
 }  // namespace Engine

@@ -13,6 +13,10 @@ public:
 
     /// Opens the machine's sound device. Without one, says so and leaves the game silent.
     static void OpenSpeakers();
+    /// Like OpenSpeakers, but on a thread of its own, since a sound server can be slow to answer and the first frames
+    /// can be made meanwhile. The sounds find the device at the first Update after it is open, each where it has got
+    /// to.
+    static void OpenSpeakersMeanwhile();
     /// Opens a device that mixes into memory instead, for Listen.
     static void OpenLoopback();
 

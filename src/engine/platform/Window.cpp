@@ -74,8 +74,22 @@ void Window::EndFrame() {
     SDL_GL_SwapWindow(_window);
     ApplyCursor();
 
-    _nextFrameDue = std::max(_nextFrameDue + Clock::duration(std::chrono::seconds(1)) / FrameRateLimit(), Clock::now());
-    std::this_thread::sleep_until(_nextFrameDue);
+    const int limit = FrameRateLimit();
+    _nextFrameDue = std::max(_nextFrameDue + Clock::duration(std::chrono::seconds(1)) / limit, Clock::now());
+    if (limit < UsualFrameRateLimit()) {
+        AwaitInputUntil(_nextFrameDue);
+    } else {
+        std::this_thread::sleep_until(_nextFrameDue);
+    }
+}
+
+// A resting window answers the first touch at once, not when its next slow frame is due. Any event ends the wait,
+// and the next frame reads it.
+void Window::AwaitInputUntil(Clock::time_point due) {
+    for (auto now = Clock::now(); now < due; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) return;
+    }
 }
 
 void Window::ApplyDisplayMode() {

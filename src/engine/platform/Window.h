@@ -38,6 +38,7 @@ private:
     void ApplyCursor();
     void Measure();
     int FrameRateLimit() const;
+    void AwaitInputUntil(Clock::time_point due);
     int UsualFrameRateLimit() const;
 
     SDL_Window* _window;

@@ -70,6 +70,10 @@ Image Graphics::Capture() {
     return Device::Get().Read(target);
 }
 
+void Graphics::WarmUp() {
+    if (GraphicsContext::Exists()) Device::Get().WarmCopies();
+}
+
 void Graphics::Finish() {
     if (GraphicsContext::Exists()) glFinish();
 }

@@ -17,6 +17,10 @@ public:
     /// Draws the screen afresh, away from the window, and reads it back.
     static Image Capture();
 
+    /// Has the driver build now, rather than in the middle of a scene's first frame, what it builds on first use for
+    /// the screen effects. Best called while something still stands on the screen, such as a loading screen.
+    static void WarmUp();
+
     /// Waits until the GPU has carried out all the drawing it was given, so that a frame can be timed whole.
     static void Finish();
 

@@ -33,6 +33,8 @@ std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string name, LoadMode mo
     return Enqueue({std::move(name), mode});
 }
 
+void Scenes::ReadAhead(const std::string& name) { Assets::Load<Template>(PathOf(name)); }
+
 const std::string& Scenes::ActiveName() { return State<SceneState>().ActiveName; }
 
 bool Scenes::Exists(const std::string& name) { return ContentFiles::Exists(PathOf(name) + Template::Extension); }

@@ -34,6 +34,8 @@ public:
 
     /// Reads the scene before the next frame and brings it in before the one after.
     static std::shared_ptr<const SceneLoad> LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
+    /// Reads the scene now, so that a later load of it has only to bring it in. For a wait that something covers.
+    static void ReadAhead(const std::string& name);
 
     static const std::string& ActiveName();
     static bool Exists(const std::string& name);

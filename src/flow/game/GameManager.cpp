@@ -5,6 +5,7 @@
 #include "core/utils/Constants.h"
 #include "core/utils/Utils.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -78,6 +79,11 @@ void GameManager::ClearLevelFlags() { _isShipMovedOnStart = _isShipMovedOnEnd = 
 
 Routine GameManager::LoadScenesRoutine(std::string sceneName) {
     Cover();
+    // Behind the cover, the scene is read and the driver gets ready, once, what the levels' screen effects need:
+    // the load itself then has less to do.
+    co_await NextFrame();
+    Graphics::WarmUp();
+    Scenes::ReadAhead(sceneName);
     co_await Seconds(0.5f);
     const auto load = Scenes::LoadAsync(sceneName);
     while (!load->IsDone) co_await NextFrame();

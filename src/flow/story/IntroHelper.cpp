@@ -24,6 +24,9 @@ Routine IntroHelper::OpenMainMenu() {
     Scenes::Load(Constants::LoadingSceneName, LoadMode::Additive);
     co_await NextFrame();
     LoadingScreen::Instance()->ShowImmidiate();
+    // The main menu is read while the loading screen stands.
+    co_await NextFrame();
+    Scenes::ReadAhead(Constants::MainSceneName);
     co_await Seconds(1);
     const auto menu = Scenes::LoadAsync(Constants::MainSceneName);
     while (!menu->IsDone) co_await NextFrame();

@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -7,6 +8,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FramePacing.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -72,6 +74,19 @@ TEST_F(WindowTest, ARealWindowTakesInputResizesIdlesAndCloses) {
     for (int frame = 0; frame < 20; ++frame) seconds += RunInWindow();
     EXPECT_GT(seconds, 0.9f);
     EXPECT_LT(static_cast<float>(std::clock() - processorBefore) / CLOCKS_PER_SEC, seconds / 2);
+
+    // At rest a frame is long in coming, but the first key cuts it short.
+    FramePacing::AllowRest(1, 0);
+    RunInWindow();
+    const auto quietStart = std::chrono::steady_clock::now();
+    RunInWindow();
+    EXPECT_GT(std::chrono::steady_clock::now() - quietStart, std::chrono::milliseconds(600));
+    ASSERT_EQ(std::system("(sleep 0.2; xdotool key a) &"), 0);
+    const auto keyStart = std::chrono::steady_clock::now();
+    RunInWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - keyStart, std::chrono::milliseconds(900));
+    EXPECT_TRUE(Eventually([] { return Input::KeyDown(KeyCode::A); }));
+    FramePacing::ForbidRest();
 
     std::raise(SIGTERM);
     EXPECT_TRUE(Eventually(Application::IsQuitting));

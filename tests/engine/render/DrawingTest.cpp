@@ -164,6 +164,15 @@ TEST_F(DrawingTest, ScreenEffectsChangeTheirCameraButNotALaterOne) {
     ExpectPicture({{{0, 0}, Red}, {{0, 10}, White}});
 }
 
+TEST_F(DrawingTest, WarmingTheCopiesUpLeavesTheScreenEffectsAsTheyWere) {
+    Spawn("QuadRenderer: {Size: [4, 4]}");
+    View->Add<PostProcessVolume>();
+    const Image before = Graphics::Capture();
+    Graphics::WarmUp();
+    Graphics::WarmUp();
+    EXPECT_EQ(Graphics::Capture().Pixels, before.Pixels);
+}
+
 TEST_F(DrawingTest, AWideWindowShowsTheScreenBetweenBars) {
     Screen::SetWindowSize({320, 160});
     Spawn("QuadRenderer: {Size: [500, 500], Color: [1, 0, 0]}");

@@ -216,5 +216,18 @@ TEST_F(LifecycleTest, ANewGameStartsClean) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
+TEST_F(LifecycleTest, ASceneReadAheadComesInAsItWasRead) {
+    Provide("Scenes/Ahead", "children: [{name: Early}]");
+    Scenes::ReadAhead("Ahead");
+    Provide("Scenes/Ahead", "children: [{name: Late}]");
+    LoadScene("Ahead");
+    EXPECT_TRUE(World::Find("Early"));
+    EXPECT_FALSE(World::Find("Late"));
+
+    Scenes::ReadAhead("Missing");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Scenes/Missing")));
+    EXPECT_EQ(Scenes::ActiveName(), "Ahead");
+}
+
 }  // namespace
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/platform/Log.h"
 
@@ -90,6 +91,19 @@ void Device::Copy(const Surface& from, const Surface& to) {
     const PixelBox &a = from.Box, &b = to.Box;
     glBlitFramebuffer(a.X, a.Y, a.X + a.Width, a.Y + a.Height, b.X, b.Y, b.X + b.Width, b.Y + b.Height,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Device::WarmCopies() {
+    if (std::exchange(_copiesWarm, true)) return;
+    // The driver builds its code for the kind of copy that the screen effects make: shrinking, from the window and
+    // between targets whose sides are not powers of two. The slots are of their own, so no target of the screen's
+    // is resized, and are left behind a few pixels in size.
+    constexpr int FromSlot = -2, ToSlot = -1;
+    const Surface window{0, {0, 0, 6, 6}};
+    const Surface from = Target(FromSlot, 3, 3), to = Target(ToSlot, 1, 1);
+    Copy(window, from);
+    Copy(from, to);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image Device::Read(const Surface& surface) {

@@ -42,6 +42,9 @@ public:
     /// Stretches one surface smoothly over another.
     void Copy(const Surface& from, const Surface& to);
     Image Read(const Surface& surface);
+    /// Copies a few pixels from the window and between two targets, once, so that a driver which builds its copying
+    /// code on first use (a software renderer does, for a tenth of a second) has it ready.
+    void WarmCopies();
 
     int DrawCalls = 0;
 
@@ -58,6 +61,7 @@ private:
     GlBuffer _vertices;
     std::map<int, OffscreenTarget> _targets;
     std::map<std::string, std::unique_ptr<ShaderProgram>> _programs;
+    bool _copiesWarm = false;
 };
 
 }  // namespace Engine
