@@ -69,6 +69,7 @@ SolidWorld::SolidWorld() {
 }
 
 void SolidWorld::Step(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
+    _movers.clear();
     Gather(colliders);
     if (_solids.empty()) return;
     for (auto& [id, solid] : _solids) CopyIn(solid);
@@ -126,6 +127,7 @@ void SolidWorld::CopyIn(Solid& solid) {
     twin.SetLinearVelocity(isFinite ? ToMetres(motion.Velocity) : b2Vec2_zero);
     twin.SetAngularVelocity(isFinite ? Radians(motion.AngularVelocity) : 0);
     body->_isSolid = true;
+    _movers.push_back(body);
 }
 
 void SolidWorld::Rebuild(Solid& solid) {
