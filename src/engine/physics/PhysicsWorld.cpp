@@ -7,6 +7,25 @@
 #include "engine/scene/Time.h"
 
 namespace Engine {
+namespace {
+
+/// Asks for what reporting the contacts ahead of `index` will read, in three waves: their colliders, then the objects
+/// of those, then the components of the objects.
+void PrefetchReports(const std::vector<Contact>& contacts, std::size_t index) {
+    const auto each = [&](std::size_t ahead, const auto& prefetch) {
+        if (index + ahead >= contacts.size()) return;
+        const Contact& contact = contacts[index + ahead];
+        if (Collider* a = contact.A.Get()) prefetch(*a);
+        if (Collider* b = contact.B.Get()) prefetch(*b);
+    };
+    each(PrefetchAhead + PrefetchAhead / 2, [](const Collider& collider) { Prefetch(&collider, sizeof(Component)); });
+    each(PrefetchAhead, [](const Collider& collider) { Prefetch(&collider.Object()); });
+    each(PrefetchAhead / 2, [](const Collider& collider) {
+        for (const auto& component : collider.Object().Components()) Prefetch(component.get(), sizeof(Component));
+    });
+}
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : _solids(std::make_unique<SolidWorld>()), _triggers(std::make_unique<TriggerFinder>()) {}
 
@@ -71,10 +90,14 @@ void PhysicsWorld::Step() {
     const auto isIn = [](const std::vector<Contact>& list, const Contact& contact) {
         return std::ranges::binary_search(list, contact.Key, {}, &Contact::Key);
     };
-    for (const Contact& contact : before) {
-        if (!isIn(_contacts, contact)) Report(contact, Phase::Exit);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        PrefetchReports(before, i);
+        if (!isIn(_contacts, before[i])) Report(before[i], Phase::Exit);
     }
-    for (const Contact& contact : _contacts) Report(contact, isIn(before, contact) ? Phase::Stay : Phase::Enter);
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        PrefetchReports(_contacts, i);
+        Report(_contacts[i], isIn(before, _contacts[i]) ? Phase::Stay : Phase::Enter);
+    }
 }
 
 void PhysicsWorld::Normalize(std::vector<Contact>& contacts) {
@@ -121,7 +144,12 @@ void PhysicsWorld::ReportTo(Collider& collider, const Collision& collision, bool
 
 void PhysicsWorld::Interpolate() {
     const float blend = Clamp01(Time::PhysicsBlend());
-    for (Body* body : _bodies) body->Interpolate(blend);
+    const std::size_t count = _bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * PrefetchAhead < count) Prefetch(_bodies[i + 2 * PrefetchAhead]);
+        if (i + PrefetchAhead < count) Prefetch(&_bodies[i + PrefetchAhead]->Object());
+        _bodies[i]->Interpolate(blend);
+    }
 }
 
 }  // namespace Engine
