@@ -61,17 +61,17 @@ void TriggerFinder::FindBetween(int seekers, int targets, std::vector<Contact>& 
     if (useTree) UpdateTree(targets);
 
     for (const Entry& seeker : _byLayer[seekers]) {
-        const auto consider = [&](const Rect& bounds, std::uint64_t serial, Collider& target) {
-            if (!seeker.Bounds.Overlaps(bounds)) return;
-            if (seekers == targets && seeker.Serial >= serial) return;
+        // The targets are the smaller side, and at hand in their colliders.
+        const auto consider = [&](Collider& target) {
+            if (!seeker.Bounds.Overlaps(target._stepPlace.Bounds)) return;
+            if (seekers == targets && seeker.Serial >= target._serial) return;
             if (Touch(*seeker.Member, target)) contacts.push_back({seeker.Member, target});
         };
         if (useTree) {
-            const auto visit = [&](Collider& target) { consider(target._stepPlace.Bounds, target._serial, target); };
-            TreeVisitor<decltype(visit)> visitor{_trees[targets], visit};
+            TreeVisitor<decltype(consider)> visitor{_trees[targets], consider};
             _trees[targets].Query(&visitor, ToBox(seeker.Bounds));
         } else {
-            for (const Entry& target : _byLayer[targets]) consider(target.Bounds, target.Serial, *target.Member);
+            for (const Entry& target : _byLayer[targets]) consider(*target.Member);
         }
     }
 }

@@ -15,7 +15,7 @@ void Prefetch(const T* item, std::size_t bytes = sizeof(T)) {
     const auto* start = reinterpret_cast<const char*>(item);
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine) __builtin_prefetch(start + offset);
     // The item need not begin on a line of its own.
-    __builtin_prefetch(start + bytes - 1);
+    if (bytes > 1) __builtin_prefetch(start + bytes - 1);
 }
 
 }  // namespace Engine
