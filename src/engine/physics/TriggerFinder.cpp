@@ -26,15 +26,17 @@ struct TreeVisitor {
 
 void TriggerFinder::Find(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
     Place(colliders);
+    _near.clear();
     for (int a = 0; a < Layers::Count; ++a) {
         if (_byLayer[a].empty()) continue;
         const LayerMask meeting = Layers::Meeting(a);
         for (int b = a; b < Layers::Count; ++b) {
             if (!meeting.Contains(b) || _byLayer[b].empty()) continue;
             const bool aIsLarger = _byLayer[a].size() > _byLayer[b].size();
-            FindBetween(aIsLarger ? a : b, aIsLarger ? b : a, contacts);
+            FindBetween(aIsLarger ? a : b, aIsLarger ? b : a);
         }
     }
+    TouchNear(contacts);
 }
 
 void TriggerFinder::Place(std::span<Collider* const> colliders) {
@@ -56,7 +58,7 @@ void TriggerFinder::Place(std::span<Collider* const> colliders) {
     }
 }
 
-void TriggerFinder::FindBetween(int seekers, int targets, std::vector<Contact>& contacts) {
+void TriggerFinder::FindBetween(int seekers, int targets) {
     const bool useTree = _byLayer[targets].size() > FewTargets;
     if (useTree) UpdateTree(targets);
 
@@ -65,7 +67,7 @@ void TriggerFinder::FindBetween(int seekers, int targets, std::vector<Contact>& 
         const auto consider = [&](Collider& target) {
             if (!seeker.Bounds.Overlaps(target._stepPlace.Bounds)) return;
             if (seekers == targets && seeker.Serial >= target._serial) return;
-            if (Touch(*seeker.Member, target)) contacts.push_back({seeker.Member, target});
+            _near.push_back({seeker.Member, &target});
         };
         if (useTree) {
             TreeVisitor<decltype(consider)> visitor{_trees[targets], consider};
@@ -73,6 +75,22 @@ void TriggerFinder::FindBetween(int seekers, int targets, std::vector<Contact>& 
         } else {
             for (const Entry& target : _byLayer[targets]) consider(*target.Member);
         }
+    }
+}
+
+void TriggerFinder::TouchNear(std::vector<Contact>& contacts) {
+    const std::size_t count = _near.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The seekers lie all over memory, unlike the targets: their colliders first, then their objects, then the
+        // components that the search for their bodies goes through.
+        if (i + 2 * PrefetchAhead < count) Prefetch(_near[i + 2 * PrefetchAhead].Seeker);
+        if (i + PrefetchAhead < count) Prefetch(&_near[i + PrefetchAhead].Seeker->Object());
+        if (i + PrefetchAhead / 2 < count) {
+            for (const auto& component : _near[i + PrefetchAhead / 2].Seeker->Object().Components())
+                Prefetch(component.get(), sizeof(Component));
+        }
+        const Pair& pair = _near[i];
+        if (Touch(*pair.Seeker, *pair.Target)) contacts.push_back({pair.Seeker, *pair.Target});
     }
 }
 
