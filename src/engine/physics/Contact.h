@@ -17,6 +17,8 @@ struct Contact {
     Vec2 Normal{0, 0};
     /// Identifies the pair from step to step, and orders the reports.
     std::pair<std::uint64_t, std::uint64_t> Key;
+    /// Its place among the step's contacts as they were found, which orders those of one pair.
+    std::uint32_t Found = 0;
 };
 
 }  // namespace Engine

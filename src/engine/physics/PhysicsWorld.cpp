@@ -3,9 +3,29 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/SolidWorld.h"
 #include "engine/physics/TriggerFinder.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
+namespace {
+
+/// Asks for what reporting the contacts ahead of `index` will read, in three waves: their colliders, then the objects
+/// of those, then the components of the objects.
+void PrefetchReports(const std::vector<Contact>& contacts, std::size_t index) {
+    const auto each = [&](std::size_t ahead, const auto& prefetch) {
+        if (index + ahead >= contacts.size()) return;
+        const Contact& contact = contacts[index + ahead];
+        if (Collider* a = contact.A.Get()) prefetch(*a);
+        if (Collider* b = contact.B.Get()) prefetch(*b);
+    };
+    each(PrefetchAhead + PrefetchAhead / 2, [](const Collider& collider) { Prefetch(&collider, sizeof(Component)); });
+    each(PrefetchAhead, [](const Collider& collider) { Prefetch(&collider.Object()); });
+    each(PrefetchAhead / 2, [](const Collider& collider) {
+        for (const auto& component : collider.Object().Components()) Prefetch(component.get(), sizeof(Component));
+    });
+}
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : _solids(std::make_unique<SolidWorld>()), _triggers(std::make_unique<TriggerFinder>()) {}
 
@@ -39,10 +59,25 @@ void PhysicsWorld::Remove(Collider& collider) {
 }
 
 void PhysicsWorld::Step() {
-    std::vector<Contact> contacts;
-    for (Body* body : _bodies) body->_isSolid = false;
+    std::vector<Contact>& contacts = _contactsBefore;
+    contacts.clear();
+    // Only the solver's bodies of the last step need their mark taken off; one that is switched off keeps it.
+    std::erase_if(_solidBodies, [this](const Ref<Body>& body) {
+        if (!body) return true;
+        if (body->_index >= _bodies.size() || _bodies[body->_index] != body.Get()) return false;
+        body->_isSolid = false;
+        return true;
+    });
     _solids->Step(_colliders, contacts);
-    for (Body* body : _bodies) {
+    for (Body* body : _solids->Movers()) _solidBodies.emplace_back(*body);
+
+    const std::size_t count = _bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // The bodies first, then, once they have come, their objects.
+        if (i + 2 * PrefetchAhead < count) Prefetch(_bodies[i + 2 * PrefetchAhead]);
+        if (i + PrefetchAhead < count) Prefetch(&_bodies[i + PrefetchAhead]->Object());
+
+        Body* body = _bodies[i];
         if (body->_isSolid) continue;
         const Body::Motion motion = body->BeginStep();
         body->EndStep(motion.Velocity * Time::FixedDelta, motion.AngularVelocity * Time::FixedDelta);
@@ -50,26 +85,33 @@ void PhysicsWorld::Step() {
     _triggers->Find(_colliders, contacts);
     Normalize(contacts);
 
-    const std::vector<Contact> before = std::exchange(_contacts, std::move(contacts));
+    std::swap(_contacts, _contactsBefore);
+    const std::vector<Contact>& before = _contactsBefore;
     const auto isIn = [](const std::vector<Contact>& list, const Contact& contact) {
         return std::ranges::binary_search(list, contact.Key, {}, &Contact::Key);
     };
-    for (const Contact& contact : before) {
-        if (!isIn(_contacts, contact)) Report(contact, Phase::Exit);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        PrefetchReports(before, i);
+        if (!isIn(_contacts, before[i])) Report(before[i], Phase::Exit);
     }
-    for (const Contact& contact : _contacts) Report(contact, isIn(before, contact) ? Phase::Stay : Phase::Enter);
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        PrefetchReports(_contacts, i);
+        Report(_contacts[i], isIn(before, _contacts[i]) ? Phase::Stay : Phase::Enter);
+    }
 }
 
 void PhysicsWorld::Normalize(std::vector<Contact>& contacts) {
+    std::uint32_t found = 0;
     for (Contact& contact : contacts) {
         if (contact.A->_serial > contact.B->_serial) {
             std::swap(contact.A, contact.B);
             contact.Normal = -contact.Normal;
         }
         contact.Key = {contact.A->_serial, contact.B->_serial};
+        contact.Found = found++;
     }
-    // Colliders of many pieces can touch in several places.
-    std::ranges::stable_sort(contacts, {}, &Contact::Key);
+    // Colliders of many pieces can touch in several places; the first found of a pair stands for it.
+    std::ranges::sort(contacts, {}, [](const Contact& contact) { return std::pair(contact.Key, contact.Found); });
     contacts.erase(std::ranges::unique(contacts, {}, &Contact::Key).begin(), contacts.end());
 }
 
@@ -102,7 +144,12 @@ void PhysicsWorld::ReportTo(Collider& collider, const Collision& collision, bool
 
 void PhysicsWorld::Interpolate() {
     const float blend = Clamp01(Time::PhysicsBlend());
-    for (Body* body : _bodies) body->Interpolate(blend);
+    const std::size_t count = _bodies.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * PrefetchAhead < count) Prefetch(_bodies[i + 2 * PrefetchAhead]);
+        if (i + PrefetchAhead < count) Prefetch(&_bodies[i + PrefetchAhead]->Object());
+        _bodies[i]->Interpolate(blend);
+    }
 }
 
 }  // namespace Engine

@@ -45,6 +45,10 @@ private:
     std::vector<Body*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<Contact> _contacts;
+    /// The step before's, kept to be filled again: a list of thousands, new at each step, is costly to come by.
+    std::vector<Contact> _contactsBefore;
+    /// The bodies that the solver moved at the last step.
+    std::vector<Ref<Body>> _solidBodies;
     std::uint64_t _lastSerial = 0;
     std::unique_ptr<SolidWorld> _solids;
     std::unique_ptr<TriggerFinder> _triggers;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/scene/Layers.h"
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
@@ -69,6 +70,7 @@ SolidWorld::SolidWorld() {
 }
 
 void SolidWorld::Step(std::span<Collider* const> colliders, std::vector<Contact>& contacts) {
+    _movers.clear();
     Gather(colliders);
     if (_solids.empty()) return;
     for (auto& [id, solid] : _solids) CopyIn(solid);
@@ -79,7 +81,10 @@ void SolidWorld::Step(std::span<Collider* const> colliders, std::vector<Contact>
 
 void SolidWorld::Gather(std::span<Collider* const> colliders) {
     for (auto& [id, solid] : _solids) solid.Parts.clear();
-    for (Collider* collider : colliders) {
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        // Most are triggers, which this only has to tell apart.
+        if (i + PrefetchAhead < colliders.size()) Prefetch(&colliders[i + PrefetchAhead]->IsTrigger, 1);
+        Collider* collider = colliders[i];
         if (collider->IsTrigger) continue;
         Body* body = collider->AttachedBody().Get();
         if (body && !body->IsActiveAndEnabled()) body = nullptr;
@@ -126,6 +131,7 @@ void SolidWorld::CopyIn(Solid& solid) {
     twin.SetLinearVelocity(isFinite ? ToMetres(motion.Velocity) : b2Vec2_zero);
     twin.SetAngularVelocity(isFinite ? Radians(motion.AngularVelocity) : 0);
     body->_isSolid = true;
+    _movers.push_back(body);
 }
 
 void SolidWorld::Rebuild(Solid& solid) {

@@ -20,6 +20,8 @@ public:
 
     /// Moves the bodies that have solid colliders, marks them as solid, and adds their contacts.
     void Step(std::span<Collider* const> colliders, std::vector<Contact>& contacts);
+    /// The bodies that the last step moved.
+    std::span<Body* const> Movers() const { return _movers; }
 
 private:
     /// What a collider's fixtures were built from.
@@ -53,6 +55,7 @@ private:
     b2World _world{{0, 0}};
     /// By the id of their object, so that the order repeats from run to run.
     std::map<std::uint64_t, Solid> _solids;
+    std::vector<Body*> _movers;
 };
 
 }  // namespace Engine

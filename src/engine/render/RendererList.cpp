@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Prefetch.h"
 
 namespace Engine {
 
@@ -35,8 +36,10 @@ void RendererList::UpdateVisibility() {
     // Gathered first, since a callback may enable or disable renderers.
     std::vector<Ref<Renderer>> changed = std::exchange(_disabledInView, {});
     std::erase_if(changed, [](const Ref<Renderer>& renderer) { return !renderer || renderer->IsActiveAndEnabled(); });
-    for (const Entry& entry : _entries) {
-        Renderer& renderer = *entry.Item;
+    for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+        if (i + 2 * PrefetchAhead < count) Prefetch(_entries[i + 2 * PrefetchAhead].Item);
+        if (i + PrefetchAhead < count) Prefetch(&_entries[i + PrefetchAhead].Item->Object());
+        Renderer& renderer = *_entries[i].Item;
         if (!renderer.Object().WatchesVisibility()) continue;
         const Rect bounds = renderer.Bounds();
         const bool visible = std::ranges::any_of(views, [&](const auto& view) {

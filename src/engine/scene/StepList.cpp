@@ -1,8 +1,15 @@
 #include "engine/scene/StepList.h"
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Prefetch.h"
 
 namespace Engine {
+namespace {
+
+// Enough of a component to cover what its repeating steps commonly read.
+constexpr std::size_t ComponentBytes = 256;
+
+}  // namespace
 
 void StepList::Add(Component& component) {
     if (!component._traits.Takes[_step] || component._stepIndex[_step] >= 0) return;
@@ -20,6 +27,12 @@ void StepList::Remove(Component& component) {
 void StepList::Run() {
     CloseGaps();
     for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+        // The components first, then, once they have come, their objects. An entry is either null or alive, since
+        // nothing is freed during a step.
+        if (i + 2 * PrefetchAhead < count && _components[i + 2 * PrefetchAhead])
+            Prefetch(_components[i + 2 * PrefetchAhead], ComponentBytes);
+        if (i + PrefetchAhead < count && _components[i + PrefetchAhead])
+            Prefetch(&_components[i + PrefetchAhead]->Object());
         if (Component* component = _components[i]) Guarded(component, [&] { (component->*_call)(); });
     }
 }

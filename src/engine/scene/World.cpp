@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 
 namespace Engine {
@@ -155,9 +156,13 @@ void World::Free(const std::vector<Ref<SceneObject>>& objects, const std::vector
         component->RunDestruction();
         std::erase_if(component->_object->_components, [&](const auto& owned) { return owned.get() == component; });
     }
-    // Each parent is gone through once, however many of its children go.
+    // Each parent is gone through once, however many of its children go. The roots can be thousands, so all of them
+    // are asked for before the first is looked at.
     for (const auto& object : objects) {
-        if (object) std::erase_if(object->_parent->_children, [](const auto& child) { return child->_doomed; });
+        if (!object) continue;
+        auto& siblings = object->_parent->_children;
+        for (const auto& sibling : siblings) Prefetch(&sibling->_doomed, 1);
+        std::erase_if(siblings, [](const auto& child) { return child->_doomed; });
     }
 }
 
