@@ -108,25 +108,6 @@ TEST_F(LevelInterfaceTest, EveryWayOfClosingTheMenuResumesTheGameOnce) {
     }
 }
 
-TEST_F(LevelInterfaceTest, TheEdgesOfTheScreenHazeOverOnlyWhileLettingGoSlowsTime) {
-    EnterEmptyLevel();
-    GameManager::Instance()->TimeScaleOnFingerUp = 0.2f;
-    const auto veil = World::Find("Hud/Ship/Slow motion")->Get<Widget>();
-    const auto shown = [&] { return veil->IsEnabled() && veil->Tint.a > 0.3f; };
-
-    RunSeconds(0.5f);
-    EXPECT_TRUE(shown()) << "no finger holds the ship";
-    Player().Down(Screen::Size() / 2.f);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(veil->IsEnabled()) << "a finger flies the ship at full speed";
-    Player().Up();
-    RunSeconds(0.5f);
-    EXPECT_TRUE(shown());
-    Player().Press(KeyCode::Escape);
-    RunSeconds(0.5f);
-    EXPECT_FALSE(veil->IsEnabled()) << "the pause menu has its own backdrop";
-}
-
 TEST_F(LevelInterfaceTest, LeavingThroughTheMenuAsksFirstAndLeavesNothingPaused) {
     for (const auto& [button, scene] : {std::pair{"ToLobby", "lobby"}, {"Exit", "main"}}) {
         EnterEmptyLevel();

@@ -5,7 +5,6 @@
 #include "ui/hud/MateriaCounterView.h"
 #include "ui/hud/ShipBars.h"
 #include "ui/hud/ShipUIController.h"
-#include "ui/hud/SlowMotionVeil.h"
 #include "ui/hud/SystemBarView.h"
 #include "ui/hud/UISuperWeapons.h"
 
@@ -14,7 +13,7 @@ namespace Korvane {
 void RegisterHudTypes(TypeRegistry& types) {
     types.Add<ShipUIController, ShipHpView, ShipShieldView, EnergyBarView, OverheatBarView, SystemBarView,
               DamageIndicatorView, LivesCounterView, MateriaCounterView, UISuperWeapons, UISuperWeaponHandler,
-              BossHpBarView, SlowMotionVeil>();
+              BossHpBarView>();
 }
 
 }  // namespace Korvane
