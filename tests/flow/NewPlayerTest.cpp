@@ -8,6 +8,7 @@
 #include "core/settings/GameSettings.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Widget.h"
 #include "flow/map/MissionPoint.h"
 #include "support/MenusTest.h"
 #include "ui/hangar/cells/AttributeTexts.h"
@@ -25,6 +26,12 @@ protected:
         Play("await-scene main");
     }
 
+    /// From the campaign dialog's last button down to the bottom of its frame.
+    static float SpaceUnder(std::string_view button) {
+        const float frame = World::Find("Campaign dialog/Frame")->Get<Widget>()->WorldArea().Min.y;
+        return World::Find(button)->Get<Widget>()->WorldArea().Min.y - frame;
+    }
+
     static void ExpectMapAfterFirstLevel() {
         EXPECT_EQ(The<MissionPoint>("Level 2")->Status(), MissionStatus::MainCurrent);
         EXPECT_TRUE(World::Find("Level 1/Stars(Clone)/Third"));
@@ -36,6 +43,7 @@ TEST_F(NewPlayerTest, PlaysTheFirstLevelComesBackToItAndStartsAfresh) {
     EXPECT_FALSE(World::Find("Continue"));
     Play("tap Modes/Campaign\n wait 1");
     EXPECT_FALSE(World::Find("New game"));
+    const float spaceUnderPlay = SpaceUnder("Frame/Body/Play");
     Play(R"(
         tap Play
         await-scene lobby
@@ -59,7 +67,9 @@ TEST_F(NewPlayerTest, PlaysTheFirstLevelComesBackToItAndStartsAfresh) {
     ExpectMapAfterFirstLevel();
 
     Launch();
-    Play("tap Continue/Campaign\n tap New game\n tap Keep\n wait 1");
+    Play("tap Continue/Campaign\n wait 1");
+    EXPECT_NEAR(SpaceUnder("Frame/Body/New game"), spaceUnderPlay, 1) << "the frame closes up over a missing button";
+    Play("tap New game\n tap Keep\n wait 1");
     EXPECT_TRUE(SaveData::Reload().IsLevelPassed("Level 1"));
     Play("tap New game\n tap Erase\n await-scene lobby");
     EXPECT_FALSE(The<MissionPoint>("Level 2")->IsAvailable());
@@ -106,10 +116,10 @@ TEST_F(NewPlayerTest, FitsOutTheShipInTheLobbyAndFliesTheNextLevelWithIt) {
     const int upgradePrice =
         ShipSystemsController::Instance()->GetPriceLevelForSystem(ShipSystemsType::MainWeapon, upgradeLevel);
     EnterLobby({"Level 1"});
+    // The empty bench says what it is for, until a blueprint's components take its place.
+    Play("wait 2\n tap To hangar\n await-text Choose a blueprint\n tap ScattergunBlueprint");
+    EXPECT_FALSE(World::Find("Bench/Idle"));
     Play(R"(
-        wait 2
-        tap To hangar
-        tap ScattergunBlueprint
         tap Build
         drag Scattergun -> NoseSlot
         tap BucklerBlueprint

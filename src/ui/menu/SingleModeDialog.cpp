@@ -4,6 +4,7 @@
 #include "core/utils/WidgetUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
+#include "engine/widgets/layout/Table.h"
 
 namespace Korvane {
 
@@ -12,18 +13,33 @@ void SingleModeDialog::Describe(Fields<SingleModeDialog>& fields) {
     fields.Add("NewGameBtn", &SingleModeDialog::NewGameBtn);
     fields.Add("YesBtn", &SingleModeDialog::YesBtn);
     fields.Add("NoBtn", &SingleModeDialog::NoBtn);
+    fields.Add("_frame", &SingleModeDialog::_frame);
 }
 
 void SingleModeDialog::OnStart() {
     FoldedDialog::OnStart();
     const bool started = SaveData::Instance().CampaignStarted;
     NewGameBtn->SetActive(started);
-    if (!started) return;
+    if (!started) {
+        CloseUpOverNewGame();
+        return;
+    }
 
     _newGameBtn = NewGameBtn->GetInChildren<Button>();
     YesBtn->Get<Button>()->Clicked.TakeFrom(_newGameBtn->Clicked);
     _newGameBtn->Clicked.Set(this, &SingleModeDialog::ShowConfirmation);
     NoBtn->Get<Button>()->Clicked.Set(this, &SingleModeDialog::HideConfirmation);
+}
+
+void SingleModeDialog::CloseUpOverNewGame() {
+    const auto button = NewGameBtn->Get<Widget>();
+    const auto column = NewGameBtn->Parent() ? NewGameBtn->Parent()->Get<Table>() : nullptr;
+    if (!_frame || !button || !column) return;
+    // The bottom edge stays where it was, over the menu's buttons.
+    const float gap = button->Height() + column->Spacing;
+    _frame->SetHeight(_frame->Height() - gap);
+    SceneObject& frame = _frame->Object();
+    frame.SetLocalPosition(frame.LocalPosition() - Vec2{0, gap / 2});
 }
 
 void SingleModeDialog::ShowConfirmation() {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 class Button;
-}
+class Widget;
+}  // namespace Engine
 
 namespace Korvane {
 
@@ -19,10 +20,13 @@ protected:
     void OnStart() override;
 
 private:
+    void CloseUpOverNewGame();
     void ShowConfirmation();
     void HideConfirmation();
 
     Ref<Button> _newGameBtn;
+    /// The panel around the buttons, which closes up from the top while there is no new-game button.
+    Ref<Widget> _frame;
 };
 
 }  // namespace Korvane

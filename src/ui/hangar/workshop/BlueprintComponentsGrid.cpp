@@ -10,6 +10,7 @@ namespace Korvane {
 
 void BlueprintComponentsGrid::Describe(Fields<BlueprintComponentsGrid>& fields) {
     fields.Add("ComponentsContainer", &BlueprintComponentsGrid::ComponentsContainer);
+    fields.Add("_idleHint", &BlueprintComponentsGrid::_idleHint);
 }
 
 void BlueprintComponentsGrid::CreateComponentsGrid() {
@@ -35,10 +36,12 @@ void BlueprintComponentsGrid::SetMode(ViewMode mode) {
 void BlueprintComponentsGrid::ShowBlueprintComponents(Components components) {
     HideComponents();
     for (const auto& [id, position] : components) ComponentCells.at(position)->SetComponent(id);
+    if (_idleHint) _idleHint->SetActive(components.empty());
 }
 
 void BlueprintComponentsGrid::HideComponents() {
     for (const auto& cell : ComponentCells) cell->Hide();
+    if (_idleHint) _idleHint->SetActive(true);
 }
 
 void BlueprintComponentsGrid::MarkAvailableComponents(Components components) {

@@ -48,6 +48,8 @@ private:
     void CreateComponentsGrid();
 
     ViewMode _mode = ViewMode::Blueprint;
+    /// Says what the bench is for, while nothing lies on it.
+    Ref<SceneObject> _idleHint;
 };
 
 }  // namespace Korvane
