@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     int shots = 0;
     int runs = 5;
     bool alone = false;
+    bool arrivals = false;
     std::string scene;
     std::string window;
     std::optional<float> seconds;
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     frames->add_option("--seconds", seconds, "Stop after this many game seconds, ended or not")
         ->type_name("S")
         ->check(CLI::PositiveNumber);
+    frames->add_flag("--arrivals", arrivals, "Also the slowest frame around the first copy of each template and sound");
     CLI::App* loads = app.add_subcommand("loads", "Go through the menus into each level, timing each scene's arrival");
     CLI::App* launch =
         app.add_subcommand("launch", "Start the game on the display in DISPLAY, timing its window and its first frame");
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
         Playtest::Driver driver(game);
         const std::string summary = storm->parsed()   ? Bench::StormCommand(driver, shots, alone)
                                     : loads->parsed() ? Bench::LoadsCommand(driver)
-                                                      : Bench::FramesCommand(driver, scene, seconds);
+                                                      : Bench::FramesCommand(driver, scene, seconds, arrivals);
         if (Log::ErrorCount() > 0) throw Playtest::Failure(fmt::format("{} errors were logged", Log::ErrorCount()));
         fmt::print("{}\n", summary);
         return EXIT_SUCCESS;

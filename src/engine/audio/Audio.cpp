@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <future>
+#include <iterator>
 #include <stdexcept>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Time.h"
@@ -12,6 +15,36 @@
 namespace Engine {
 
 namespace {
+
+/// What each frame may spend on getting new clips ready.
+constexpr std::chrono::microseconds PreparingPerFrame{1500};
+
+struct ClipPreparation {
+    std::size_t LoadsSeen = 0;
+    std::deque<Ref<AudioClip>> Waiting;
+};
+
+/// Opens the clips that content has named since the last frame, and decodes the short ones, a few each frame: so a
+/// sound costs nothing extra when it is first heard. One needed sooner is made ready then, as it always was.
+void PrepareNewClips(SoundDevice* device) {
+    ClipPreparation& preparation = State<ClipPreparation>();
+    if (const std::size_t loads = Assets::LoadCount(); loads != preparation.LoadsSeen) {
+        std::ranges::move(Assets::LoadedSince<AudioClip>(preparation.LoadsSeen),
+                          std::back_inserter(preparation.Waiting));
+        preparation.LoadsSeen = loads;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    while (!preparation.Waiting.empty() && std::chrono::steady_clock::now() - start < PreparingPerFrame) {
+        const Ref<AudioClip> clip = preparation.Waiting.front();
+        preparation.Waiting.pop_front();
+        if (!clip || clip->Length() == 0 || !device || clip->IsStreamed()) continue;
+        try {
+            device->Decoded(clip->File());
+        } catch (const std::runtime_error& error) {
+            clip->MarkDamaged(error.what());
+        }
+    }
+}
 
 /// The machine's sound device, being opened on a thread of its own.
 struct Opening {
@@ -68,7 +101,9 @@ void Audio::Update() {
     if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         UseSpeakers(opening.get());
     }
-    Mixer::Current().Update(Time::UnscaledDelta());
+    Mixer& mixer = Mixer::Current();
+    PrepareNewClips(mixer.Device());
+    mixer.Update(Time::UnscaledDelta());
 }
 
 }  // namespace Engine

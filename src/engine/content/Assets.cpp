@@ -18,6 +18,7 @@ struct Entry {
 struct AssetCache {
     std::map<std::pair<std::type_index, std::string>, Entry> Entries;
     std::set<std::string> Reported;
+    std::vector<Asset*> InLoadOrder;
 };
 
 }  // namespace
@@ -26,6 +27,13 @@ bool Assets::IsKnown(Kind kind, const std::string& path) {
     const auto& entries = State<AssetCache>().Entries;
     const auto found = entries.find({kind.Type, path});
     return found != entries.end() && found->second.Loaded;
+}
+
+std::size_t Assets::LoadCount() { return State<AssetCache>().InLoadOrder.size(); }
+
+std::span<Asset* const> Assets::LoadedSince(std::size_t first) {
+    const std::span<Asset* const> all = State<AssetCache>().InLoadOrder;
+    return all.subspan(std::min(first, all.size()));
 }
 
 Asset* Assets::Fetch(Kind kind, const std::string& path) {
@@ -46,6 +54,7 @@ Asset& Assets::FetchOrThrow(Kind kind, const std::string& path) {
         entry.Loaded->_path = path;
         try {
             entry.Loaded->Load();
+            State<AssetCache>().InLoadOrder.push_back(entry.Loaded.get());
         } catch (const ContentError& error) {
             entry = {nullptr, error.what()};
         }

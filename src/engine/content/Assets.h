@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -72,7 +73,22 @@ public:
         return assets;
     }
 
+    /// How many assets have been loaded so far. It only grows, so a change tells that something is new.
+    static std::size_t LoadCount();
+
+    /// The `T`s among the assets loaded from the `first`-th load on, in the order that their loads finished.
+    template <class T>
+    static std::vector<Ref<T>> LoadedSince(std::size_t first) {
+        std::vector<Ref<T>> assets;
+        for (Asset* asset : LoadedSince(first)) {
+            if (auto* kind = dynamic_cast<T*>(asset)) assets.emplace_back(kind);
+        }
+        return assets;
+    }
+
 private:
+    static std::span<Asset* const> LoadedSince(std::size_t first);
+
     struct Kind {
         const std::type_info& Type;
         std::unique_ptr<Asset> (*Make)();

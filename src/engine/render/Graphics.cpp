@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RendererList.h"
 #include "engine/render/ScreenEffects.h"
+#include "engine/render/Warmup.h"
 #include "engine/render/gpu/Atlas.h"
 #include "engine/render/gpu/Device.h"
 #include "engine/scene/State.h"
@@ -42,6 +43,7 @@ void DrawCamera(Camera& camera, const Surface& screen) {
 
 void DrawScreen(const Surface& screen) {
     Device& device = Device::Get();
+    WarmUpNewContent(screen);
     device.DrawCalls = 0;
     const auto cameras = Camera::All();
     device.Clear(screen, cameras.empty() ? Color::Black() : cameras.front()->Background);

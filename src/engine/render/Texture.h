@@ -38,6 +38,8 @@ public:
     Vec4 Region() const { return _region; }
     /// For the Painter: its page, with the pixels brought up to date.
     virtual TexturePage& Upload() const;
+    /// Its page as it stands, which may not be on the GPU yet.
+    const TexturePage& Page() const { return *_page; }
 
 protected:
     Texture() = default;

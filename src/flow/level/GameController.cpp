@@ -1,5 +1,6 @@
 #include "flow/level/GameController.h"
 
+#include "combat/debris/ShardsController.h"
 #include "combat/enemies/EnemyBase.h"
 #include "combat/loot/LootController.h"
 #include "combat/ship/Ship.h"
@@ -75,6 +76,8 @@ void GameController::OnCreate() {
     _createdAt = Time::Now();
     SceneController::Load();
     LootController::Load();
+    // Now rather than at the first death, so that the debris and explosions are ready before anything dies.
+    ShardsController::Instance();
     SignalProvider::OnPlayedDeathSignal().AddListener(this, &GameController::OnPlayerDeath);
 
     _compollector = Instantiate(CompollectorPrefab)->Get<ComponentsCollector>();

@@ -8,6 +8,14 @@
 
 namespace Korvane {
 
+namespace {
+
+const char* EndDialogPath() {
+    return GameManager::Instance()->IsArenaMode() ? "UI/ArenaEndlevelDialog" : "UI/CampaignEndlevelDialog";
+}
+
+}  // namespace
+
 void IngamePanelView::Describe(Fields<IngamePanelView>& fields) {
     fields.Include<IgnameMenuListener>();
     fields.Handler("ExitClick", &IngamePanelView::ExitClick);
@@ -17,6 +25,8 @@ void IngamePanelView::Describe(Fields<IngamePanelView>& fields) {
 void IngamePanelView::OnStart() {
     IgnameMenuListener::OnStart();
     SignalProvider::ShowLevelendDialogSignal().AddListener(this, &IngamePanelView::ShowLevelendDialog);
+    // Read with the level, so that its end does not wait for the dialog, nor the dialog's shaders for their first draw.
+    Assets::Load<Template>(EndDialogPath());
 }
 
 void IngamePanelView::OnPauseRequest() {
@@ -26,8 +36,7 @@ void IngamePanelView::OnPauseRequest() {
 void IngamePanelView::ShowLevelendDialog(const UI::Ingame::Endlevel::LevelEndResult& levelResult) {
     // Apart from the menu's own flag, which a menu that is open at this moment would clear.
     _levelEnded = true;
-    const char* path = GameManager::Instance()->IsArenaMode() ? "UI/ArenaEndlevelDialog" : "UI/CampaignEndlevelDialog";
-    Open(Assets::Load<Template>(path))->Get<EndlevelDialogView>()->Initialize(levelResult);
+    Open(Assets::Load<Template>(EndDialogPath()))->Get<EndlevelDialogView>()->Initialize(levelResult);
 }
 
 void IngamePanelView::ExitClick() { GameController::Instance()->ExitGame(); }

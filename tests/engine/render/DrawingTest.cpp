@@ -196,6 +196,20 @@ TEST_F(DrawingTest, ATrailFollowsItsObjectAndRunsOut) {
     ExpectPicture({{{0, 9.8}, Black}});
 }
 
+TEST_F(DrawingTest, NewContentIsReadiedUnseenAndUncounted) {
+    Provide("Test/Unseen", R"(
+children:
+  - {SpriteRenderer: {Sprite: Test/Quarters, Color: [1, 1, 1, 0.5]}}
+  - {SpriteRenderer: {Material: Materials/Wreck}}
+  - {QuadRenderer: {Material: Materials/Tone}})");
+    Spawn("{position: [3, 0], SpriteRenderer: {Sprite: Test/Frame}}");
+    Graphics::Capture();
+    Assets::Load<Template>("Test/Unseen");
+    ExpectPicture({{{0, 0}, Black}, {{3, 0}, Green}});
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
     const auto quad = Spawn("QuadRenderer: {}")->Get<Renderer>();
     for (const auto& shader : Assets::LoadAll<Shader>("Shaders")) {
