@@ -51,7 +51,7 @@ Vec2 ScreenPoint(Rest rest) {
 
 /// Makes the file's folder, too.
 std::filesystem::path OutputFile(Rest rest) {
-    const auto file = std::filesystem::absolute(NonEmpty(rest));
+    auto file = std::filesystem::absolute(NonEmpty(rest));
     std::filesystem::create_directories(file.parent_path());
     return file;
 }
