@@ -8,6 +8,7 @@
 namespace Korvane {
 namespace {
 
+using namespace std::string_literals;
 using testing::Contains;
 using testing::Not;
 
@@ -69,7 +70,7 @@ TEST_F(CloudSaveTest, APayloadThatIsNotAWholeRecordLeavesTheLocalProgressAsItWas
         {"empty", ""},
         {"truncated", sound.substr(0, sound.size() / 2)},
         {"one byte short", sound.substr(0, sound.size() - 1)},
-        {"garbage", "\x9f\x13\xfe\x00 not a saved game \xff\xff"},
+        {"garbage", "\x9f\x13\xfe\x00 not a saved game \xff\xff"s},
         {"a number", JsonDocument::FromText("7").ToCbor()},
         {"a map of other things", JsonDocument::FromText(R"({"Volume": 1})").ToCbor()},
         {"no player", JsonDocument::FromText(R"({"PassedLevels": ["Level 9"], "Players": []})").ToCbor()},

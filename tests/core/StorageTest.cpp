@@ -1,8 +1,8 @@
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <thread>
@@ -53,7 +53,8 @@ protected:
     std::string DecryptedByOpenSsl(std::string_view record) {
         const std::string text = OpenSsl("-d -A", Bytes(RecordFile(record)));
         EXPECT_TRUE(text.starts_with("{\n  \"")) << "indented";
-        return Compact(text.c_str());
+        // Without the zeros that pad the last block.
+        return Compact(text.substr(0, text.find('\0')));
     }
 
     static std::string Bytes(const fs::path& file) { return Files::Read(file).value_or("(missing)"); }
@@ -243,7 +244,9 @@ TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldRecordOrTheNew) {
     for (int round = 0; round < 100; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (unsigned i = 0; writer == 0; ++i) Files::WriteAtomically(file, versions[i % 2]);
+        if (writer == 0) {
+            for (unsigned i = 0;; ++i) Files::WriteAtomically(file, versions[i % 2]);
+        }
 
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
         kill(writer, SIGKILL);

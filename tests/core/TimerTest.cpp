@@ -11,7 +11,7 @@ namespace {
 class TimerTest : public ServicesTest {
 protected:
     TimerPtr Start(
-        float frames, bool looped, std::function<void()> then = [] {}) {
+        float frames, bool looped, const std::function<void()>& then = [] {}) {
         const auto onFinish = [this, then] {
             ++Completions;
             then();

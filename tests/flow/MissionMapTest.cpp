@@ -18,6 +18,7 @@ using testing::UnorderedElementsAreArray;
 
 std::vector<std::string> Levels(const std::vector<int>& numbers) {
     std::vector<std::string> names;
+    names.reserve(numbers.size());
     for (const int number : numbers) names.push_back(fmt::format("Level {}", number));
     return names;
 }

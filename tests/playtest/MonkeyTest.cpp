@@ -19,9 +19,9 @@ Holdings Holding(std::vector<int> items, std::vector<int> built = {3}, int compo
 TEST(MonkeyTest, ItemsComeAndGoOnlyTheLawfulWays) {
     const Holdings before = Holding({3, 7, 7});
     const struct {
-        const char* what;
+        const char* what = nullptr;
         Holdings after;
-        bool isLawful;
+        bool isLawful = false;
     } cases[] = {
         {"moved between storage and ship", Holding({3, 7, 7}), true},
         {"built", Holding({3, 7, 7, 9}, {3, 9}, 4), true},

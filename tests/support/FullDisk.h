@@ -10,9 +10,8 @@ namespace Korvane {
 /// instead of ending the process.
 class FullDisk {
 public:
-    FullDisk() {
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
         getrlimit(RLIMIT_FSIZE, &_normal);
-        _handler = std::signal(SIGXFSZ, SIG_IGN);
         const rlimit tight{100, _normal.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
     }

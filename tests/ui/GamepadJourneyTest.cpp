@@ -12,6 +12,12 @@ namespace {
 
 /// Plays with nothing but a gamepad: a virtual one of the device layer, read as the window reads a real one.
 class GamepadJourneyTest : public MenusTest {
+public:
+    ~GamepadJourneyTest() override {
+        SDL_JoystickDetachVirtual(_index);
+        _devices.Poll();
+    }
+
 protected:
     /// Plugs the pad in, once the game that is to see it has begun.
     void PlugInPad() {
@@ -23,11 +29,6 @@ protected:
         Step();
         _pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(_index));
         ASSERT_TRUE(_pad);
-    }
-
-    ~GamepadJourneyTest() override {
-        SDL_JoystickDetachVirtual(_index);
-        _devices.Poll();
     }
 
     void Step(int frames = 1) {

@@ -56,6 +56,7 @@ void ReadNumbers(std::string_view svg, const std::string& name, std::span<float>
 
 void Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;

@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -17,8 +17,6 @@
 #include "bench/Measures.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/TemporaryFolder.h"
-
-extern char** environ;
 
 namespace Bench {
 namespace {
@@ -129,6 +127,7 @@ Launch LaunchOnce(const std::filesystem::path& dataFolder, const std::string& wi
     if (!window.empty()) arguments.push_back(const_cast<char*>(windowFlag.c_str()));
     arguments.push_back(nullptr);
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 namespace Bench {
@@ -15,7 +16,7 @@ inline double MillisecondsSince(Clock::time_point start) {
 /// The value below which that share of the samples lie, by the nearest rank; 0 for no samples.
 inline double Percentile(std::vector<double> samples, double share) {
     if (samples.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5);
+    const auto rank = static_cast<std::size_t>(std::lround(share * static_cast<double>(samples.size() - 1)));
     std::ranges::nth_element(samples, samples.begin() + static_cast<std::ptrdiff_t>(rank));
     return samples[rank];
 }

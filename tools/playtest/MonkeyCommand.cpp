@@ -145,7 +145,7 @@ private:
         const bool atMenus =
             (scene == Constants::MainSceneName || scene == Constants::LobbySceneName) && !IsSceneCovered();
         // With many levels, under a minute in each leaves time for the rest of the game.
-        const bool hasSeenLevel = inLevel && _frames - _sceneSince > 45 * FramesPerSecond && !IsSceneCovered();
+        const bool hasSeenLevel = inLevel && _frames - _sceneSince > 45L * FramesPerSecond && !IsSceneCovered();
         const double toLevel = UnseenLevels().empty() ? 0 : atMenus ? 15 : hasSeenLevel ? 10 : 0;
         const std::map<Act, double> weights{
             {Act::TapControl, 40},
@@ -165,6 +165,7 @@ private:
             {Act::GoToLevel, toLevel},
         };
         std::vector<double> odds;
+        odds.reserve(weights.size());
         for (const auto& [act, weight] : weights) odds.push_back(weight);
         const auto chosen = std::discrete_distribution<std::size_t>(odds.begin(), odds.end())(_random);
         return std::next(weights.begin(), static_cast<long>(chosen))->first;

@@ -48,6 +48,7 @@ std::vector<ShipSystemsType> UsualUpgrades() {
     // The table's order breaks a tie: the guns come before the armour.
     std::ranges::stable_sort(dated, {}, &std::pair<int, ShipSystemsType>::first);
     std::vector<ShipSystemsType> upgrades;
+    upgrades.reserve(dated.size());
     for (const auto& entry : dated) upgrades.push_back(entry.second);
     return upgrades;
 }

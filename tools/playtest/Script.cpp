@@ -26,7 +26,8 @@ using Rest = const std::string&;
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view blanks = " \t\r";
     const size_t first = text.find_first_not_of(blanks);
-    return first == text.npos ? "" : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    return first == std::string_view::npos ? ""
+                                           : std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
 /// Reads exactly these values.
@@ -50,7 +51,7 @@ Vec2 ScreenPoint(Rest rest) {
 
 /// Makes the file's folder, too.
 std::filesystem::path OutputFile(Rest rest) {
-    const auto file = std::filesystem::absolute(NonEmpty(rest));
+    auto file = std::filesystem::absolute(NonEmpty(rest));
     std::filesystem::create_directories(file.parent_path());
     return file;
 }
@@ -65,7 +66,7 @@ void Wait(Driver& driver, Rest rest) {
 
 void Drag(Driver& driver, Rest rest) {
     const size_t arrow = rest.find("->");
-    if (arrow == rest.npos) throw Failure("expected NAME -> NAME");
+    if (arrow == std::string::npos) throw Failure("expected NAME -> NAME");
     const Vec2 from = driver.Locate(NonEmpty(Trimmed(rest.substr(0, arrow))));
     driver.Drag(from, driver.Locate(NonEmpty(Trimmed(rest.substr(arrow + 2)))));
 }

@@ -94,6 +94,8 @@ std::vector<PlayerGun::ProjectileSpawnData> PlayerGun::FormProjectileData(int pr
     return records;
 }
 
+// By value, since a gun that allows only so many shots at once trims the list before handing it on; callers move it in.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 std::vector<Ref<ProjectileBase>> PlayerGun::SpawnProjectile(std::vector<ProjectileSpawnData> data) {
     SpendEnergy();
 

@@ -103,7 +103,7 @@ void FileSerializer::KeepIfDamaged(const std::string& file) {
 
 std::string FileSerializer::AdoptLegacy(std::string_view recordName, const std::string& file) const {
     if (_legacyPath.empty() || fs::exists(file)) return file;
-    const std::string legacy = _legacyPath + std::string(recordName) + _extension;
+    std::string legacy = _legacyPath + std::string(recordName) + _extension;
     if (!fs::exists(legacy)) return file;
     std::error_code error;
     fs::rename(legacy, file, error);

@@ -47,7 +47,7 @@ std::vector<std::int16_t> SoundDecoder::Read(double seconds) {
         CheckMedia(swr_convert_frame(_source->Converter.get(), &converted, frame));
 
         const auto* first = reinterpret_cast<const std::int16_t*>(converted.data[0]);
-        samples.insert(samples.end(), first, first + converted.nb_samples * _channels);
+        samples.insert(samples.end(), first, first + static_cast<std::ptrdiff_t>(converted.nb_samples) * _channels);
     }
     return samples;
 }

@@ -112,7 +112,8 @@ void PhysicsWorld::Normalize(std::vector<Contact>& contacts) {
     }
     // Colliders of many pieces can touch in several places; the first found of a pair stands for it.
     std::ranges::sort(contacts, {}, [](const Contact& contact) { return std::pair(contact.Key, contact.Found); });
-    contacts.erase(std::ranges::unique(contacts, {}, &Contact::Key).begin(), contacts.end());
+    const auto sameKey = [](const Contact& a, const Contact& b) { return a.Key == b.Key; };
+    contacts.erase(std::unique(contacts.begin(), contacts.end(), sameKey), contacts.end());
 }
 
 void PhysicsWorld::Report(const Contact& contact, Phase phase) {

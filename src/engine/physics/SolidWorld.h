@@ -26,10 +26,10 @@ public:
 private:
     /// What a collider's fixtures were built from.
     struct Part {
-        Collider* Source;
-        std::uint64_t Serial;
-        std::uint32_t ShapeVersion;
-        int Layer;
+        Collider* Source = nullptr;
+        std::uint64_t Serial = 0;
+        std::uint32_t ShapeVersion = 0;
+        int Layer = 0;
         Affine Placement;
     };
 

@@ -25,8 +25,8 @@ private:
     /// A collider of this step, with what the search reads of it side by side.
     struct Entry {
         Rect Bounds;
-        std::uint64_t Serial;
-        Collider* Member;
+        std::uint64_t Serial = 0;
+        Collider* Member = nullptr;
     };
 
     /// Two colliders whose bounds overlap.

@@ -130,12 +130,11 @@ void NoteFocus(const SDL_WindowEvent& event) {
 
 class DeviceEvents::Translator {
 public:
-    Translator() {
+    Translator() : _hasPads(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        if (!_hasPads) Log::Warning("Gamepads are not available: {}", SDL_GetError());
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        _hasPads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-        if (!_hasPads) Log::Warning("Gamepads are not available: {}", SDL_GetError());
     }
 
     ~Translator() {

@@ -16,7 +16,7 @@ void Material::Describe(Fields<Material>& fields) {
 
 std::unique_ptr<Material> Material::Copy() const {
     auto copy = std::make_unique<Material>();
-    static_cast<MaterialValues&>(*copy) = *this;
+    static_cast<MaterialValues&>(*copy) = static_cast<const MaterialValues&>(*this);
     return copy;
 }
 

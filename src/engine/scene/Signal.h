@@ -72,8 +72,8 @@ private:
 
     struct Entry {
         Callback<Args...> Call;
-        Key Method;
-        bool Once;
+        Key Method{};
+        bool Once = false;
         [[no_unique_address]] LiveCount<SignalListener> Count{};
     };
 

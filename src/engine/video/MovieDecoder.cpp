@@ -87,7 +87,8 @@ Image MovieDecoder::Picture() {
     Image picture(Width(), Height());
     const int rowBytes = 4 * Width();
     for (int y = 0; y < Height(); ++y) {
-        std::copy_n(converted.data[0] + y * converted.linesize[0], rowBytes, picture.Pixels.begin() + y * rowBytes);
+        const std::ptrdiff_t row = y;
+        std::copy_n(converted.data[0] + row * converted.linesize[0], rowBytes, picture.Pixels.begin() + row * rowBytes);
     }
     return picture;
 }

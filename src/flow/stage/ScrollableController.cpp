@@ -31,7 +31,7 @@ void ScrollableController::ResumeWithDelay(float delay) {
     Ramp(delay, [this](float progress) { TimeScale = Lerp(TimeScale, 1.f, progress); });
 }
 
-void ScrollableController::Ramp(float duration, std::function<void(float)> apply) {
+void ScrollableController::Ramp(float duration, const std::function<void(float)>& apply) {
     if (_slowdownTimer) _slowdownTimer->Dispose();
     if (duration <= 0) return apply(1);
     _slowdownTimer = TimerManager::CreateAndStart({this, [apply] { apply(1); }}, duration);

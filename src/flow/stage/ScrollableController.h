@@ -32,7 +32,7 @@ private:
     void OnAfterFrame() override;
 
     /// Replaces the running ramp with one that calls `apply` each frame with its progress.
-    void Ramp(float duration, std::function<void(float)> apply);
+    void Ramp(float duration, const std::function<void(float)>& apply);
 
     TimerPtr _slowdownTimer;
 };

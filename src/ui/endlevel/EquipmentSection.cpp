@@ -30,7 +30,7 @@ void EquipmentSection::OnInitialize() {
     }
 }
 
-void EquipmentSection::AddReward(EquipmentPtr equipment) {
+void EquipmentSection::AddReward(const EquipmentPtr& equipment) {
     const auto object = Instantiate(_equipmentCell->Object(), _equipmentContainer->Object());
     const auto cell = object->Get<EquipmentCell>();
     cell->Initialize(equipment);

@@ -22,7 +22,7 @@ public:
 
     static void Describe(Fields<EquipmentSection>& fields);
 
-    void AddReward(EquipmentPtr equipment);
+    void AddReward(const EquipmentPtr& equipment);
 
 private:
     void OnInitialize() override;

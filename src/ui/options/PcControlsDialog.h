@@ -34,9 +34,9 @@ public:
 
 private:
     struct Action {
-        const char* FieldName;
-        Ref<Button> PcControlsDialog::*KeyButton;
-        KeyCode InputProfile::*Key;
+        const char* FieldName = nullptr;
+        Ref<Button> PcControlsDialog::*KeyButton = nullptr;
+        KeyCode InputProfile::*Key = nullptr;
         /// Null for movement, which is on the stick.
         KeyCode (InputProfile::*PadButton)() const = nullptr;
     };

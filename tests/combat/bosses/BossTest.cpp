@@ -128,6 +128,7 @@ TEST_P(EveryBossTest, FallsToTheGunsOfAShipOfItsLevel) {
     auto phases = World::FindComponents<AttackPattern>();
     ASSERT_FALSE(phases.empty());
     std::vector<std::string> unseen;
+    unseen.reserve(phases.size());
     for (const auto& phase : phases) unseen.push_back(phase->Object().Path());
     auto player = Player();
     player.SetAutopilot(true);

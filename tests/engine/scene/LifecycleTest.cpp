@@ -81,7 +81,7 @@ TEST_F(LifecycleTest, AFrameRunsItsStepsInOrder) {
     const auto object = World::Find("A");
     object->Get<Witness>()->StartRoutine(object->Get<Witness>()->Count());
     SpawnQuiet("B")->Object().Destroy();
-    Game->Frame(Time::FixedDelta, [] { State<Journal>().push_back("draw"); });
+    Game->Frame(Time::FixedDelta, [] { State<Journal>().emplace_back("draw"); });
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("A physics", "A frame", "A routine", "A after", "B destroy", "draw", "A end of frame"));
 }

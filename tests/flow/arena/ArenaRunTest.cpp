@@ -12,8 +12,6 @@
 namespace Korvane {
 namespace {
 
-using testing::ElementsAre;
-
 /// Three pods two seconds apart, and from half way through a minute, a scout.
 constexpr const char* Waves = R"(
 ArenaSettings:

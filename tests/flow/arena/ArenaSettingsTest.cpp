@@ -11,8 +11,9 @@ namespace {
 using testing::ElementsAre;
 
 /// A wave whose units are told apart by their amounts.
-SpawnGroup Wave(float from, std::vector<int> amounts) {
+SpawnGroup Wave(float from, const std::vector<int>& amounts) {
     std::vector<ArenaSpawnData> units;
+    units.reserve(amounts.size());
     for (const int amount : amounts) units.push_back({.Amount = amount});
     return SpawnGroup::Create(from, std::move(units), 1);
 }
@@ -39,7 +40,7 @@ TEST(ArenaSettingsTest, AStreakPastTheLastGroupReinforcesItWithTheGroupsAgain) {
 
 TEST(ArenaSettingsTest, AWaveIsItsOwnListOfUnitsNotAnEqualOne) {
     const SpawnGroup wave = Wave(0.5f, {3});
-    const SpawnGroup copy = wave;
+    const SpawnGroup copy = wave;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is tested
     EXPECT_EQ(wave, wave);
     EXPECT_NE(wave, copy);
 }

@@ -1,6 +1,5 @@
 #include "engine/widgets/input/Interface.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -50,9 +49,11 @@ ControlScheme Interface::Scheme() { return Shared().Scheme; }
 
 Ref<SceneObject> Interface::ObjectAt(Vec2 screenPoint, Ref<SceneObject> ignored) {
     const auto roots = InterfaceRoot::All();
-    for (const auto& root : roots | std::views::reverse) {
-        const Vec2 point = root->View().ScreenToWorld(screenPoint);
-        for (const auto& shown : root->HitAreas() | std::views::reverse) {
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        const Vec2 point = (*root)->View().ScreenToWorld(screenPoint);
+        const auto& areas = (*root)->HitAreas();
+        for (auto each = areas.rbegin(); each != areas.rend(); ++each) {
+            const auto& shown = *each;
             if (!shown.IsStillThere() || (shown.Clip && !shown.Clip->Contains(point))) continue;
             SceneObject& object = shown.Item->Object();
             if (shown.Item->Contains(point) && !(ignored && object.IsInside(*ignored))) return object;

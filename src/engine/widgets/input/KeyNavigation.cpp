@@ -1,6 +1,7 @@
 #include "engine/widgets/input/KeyNavigation.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 #include "engine/content/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
@@ -103,10 +104,10 @@ Ref<SceneObject> KeyNavigation::Next(Ref<SceneObject> from, Vec2 direction) {
 
 Ref<SceneObject> KeyNavigation::Preferred() {
     const auto candidates = Focusable();
-    for (const auto& candidate : candidates | std::views::reverse) {
-        if (candidate->Get<KeyNavigation>()->First) return candidate;
-    }
-    return nullptr;
+    const auto first = std::find_if(candidates.rbegin(), candidates.rend(), [](const Ref<SceneObject>& candidate) {
+        return candidate->Get<KeyNavigation>()->First;
+    });
+    return first != candidates.rend() ? *first : nullptr;
 }
 
 bool KeyNavigation::IsUncovered(const SceneObject& object) {

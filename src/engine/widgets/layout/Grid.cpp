@@ -23,7 +23,9 @@ void Grid::Reposition() {
     const int columns = Columns > 0 ? Columns : count;
     const Vec2 topLeft(_placedArea.Min.x, _placedArea.Max.y);
     for (int i = 0; i < count; ++i) {
-        const Vec2 center = topLeft + CellSize * Vec2(i % columns + 0.5f, -(i / columns) - 0.5f);
+        const int row = i / columns;
+        const int column = i % columns;
+        const Vec2 center = topLeft + CellSize * Vec2(column + 0.5f, -row - 0.5f);
         if (const auto widget = _placedCells[i]->Get<Widget>()) {
             widget->PlaceCenter(center);
         } else {

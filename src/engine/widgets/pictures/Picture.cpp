@@ -88,7 +88,7 @@ void Picture::SetSpriteName(const std::string& name) {
     } else if (Atlas) {
         if (!Atlas->Find(name)) Log::Error("{}: the atlas {} has no sprite '{}'", Path(), Atlas->Path(), name);
     } else {
-        const std::string present = _sprite && name.find('/') == name.npos ? _sprite->Path() : "";
+        const std::string present = _sprite && name.find('/') == std::string::npos ? _sprite->Path() : "";
         _sprite = Assets::Load<Sprite>(present.substr(0, present.rfind('/') + 1) + name);
     }
 }

@@ -115,7 +115,7 @@ GlyphBitmap Fonts::Rasterise(char32_t character, bool bold, float pixelSize, flo
     const FT_Bitmap& source = slot->bitmap;
     GlyphBitmap bitmap{
         static_cast<int>(source.width), static_cast<int>(source.rows), slot->bitmap_left, slot->bitmap_top, {}};
-    for (int row = 0; row < bitmap.Height; ++row)
+    for (std::ptrdiff_t row = 0; row < bitmap.Height; ++row)
         std::copy_n(source.buffer + row * source.pitch, bitmap.Width, std::back_inserter(bitmap.Coverage));
     return bitmap;
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr float SmallestFontSize = 10;
 constexpr float ShrinkStep = 0.96f;
 
-bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
+bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != std::u32string_view::npos; }
 
 bool IsIdeographic(char32_t character) {
     return (character >= 0x2E80 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
