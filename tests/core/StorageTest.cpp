@@ -143,7 +143,11 @@ TEST_F(StorageTest, ARecordWhereEarlierBuildsKeptItIsMovedIntoTheDataFolder) {
     Files::WriteAtomically(legacy, Encrypted(R"({"Players": [{"Materia": 5}]})"));
     EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 77);
     EXPECT_TRUE(fs::exists(legacy));
-    Files::Delete(legacy);
+
+    // A record that is reset stays reset: the earlier copy does not take its place.
+    SaveData::Reset();
+    EXPECT_EQ(SaveData::Instance().GetPlayerData(0).Materia, 0);
+    EXPECT_FALSE(fs::exists(legacy));
 }
 
 TEST_F(StorageTest, OnlyAPartialBlockIsFilled) {

@@ -85,6 +85,8 @@ void FileSerializer::Delete(std::string_view recordName) {
     try {
         KeepIfDamaged(file);
         Files::Delete(file);
+        // Else the next read would adopt an earlier build's copy, and the record would come back.
+        if (!_legacyPath.empty()) Files::Delete(_legacyPath + std::string(recordName) + _extension);
     } catch (const std::exception& error) {
         Log::Error("Could not delete \"{}\": {}", recordName, error.what());
     }

@@ -33,11 +33,13 @@ void PrepareNewClips(SoundDevice* device) {
                           std::back_inserter(preparation.Waiting));
         preparation.LoadsSeen = loads;
     }
+    // The device may still be opening: the clips wait for it rather than go unprepared.
+    if (!device) return;
     const auto start = std::chrono::steady_clock::now();
     while (!preparation.Waiting.empty() && std::chrono::steady_clock::now() - start < PreparingPerFrame) {
         const Ref<AudioClip> clip = preparation.Waiting.front();
         preparation.Waiting.pop_front();
-        if (!clip || clip->Length() == 0 || !device || clip->IsStreamed()) continue;
+        if (!clip || clip->Length() == 0 || clip->IsStreamed()) continue;
         try {
             device->Decoded(clip->File());
         } catch (const std::runtime_error& error) {

@@ -77,7 +77,9 @@ void Window::EndFrame() {
     const int limit = FrameRateLimit();
     _nextFrameDue = std::max(_nextFrameDue + Clock::duration(std::chrono::seconds(1)) / limit, Clock::now());
     if (limit < UsualFrameRateLimit()) {
-        AwaitInputUntil(_nextFrameDue);
+        // A frame that input brings early is the one that the next is counted from: the rest's due time has passed
+        // with it, and would otherwise hold back the quick frames that follow.
+        if (AwaitInputUntil(_nextFrameDue)) _nextFrameDue = Clock::now();
     } else {
         std::this_thread::sleep_until(_nextFrameDue);
     }
@@ -85,11 +87,12 @@ void Window::EndFrame() {
 
 // A resting window answers the first touch at once, not when its next slow frame is due. Any event ends the wait,
 // and the next frame reads it.
-void Window::AwaitInputUntil(Clock::time_point due) {
+bool Window::AwaitInputUntil(Clock::time_point due) {
     for (auto now = Clock::now(); now < due; now = Clock::now()) {
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - now);
-        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) return;
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count())) == 1) return true;
     }
+    return false;
 }
 
 void Window::ApplyDisplayMode() {

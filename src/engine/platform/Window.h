@@ -38,7 +38,8 @@ private:
     void ApplyCursor();
     void Measure();
     int FrameRateLimit() const;
-    void AwaitInputUntil(Clock::time_point due);
+    /// Whether an event came before `due`.
+    bool AwaitInputUntil(Clock::time_point due);
     int UsualFrameRateLimit() const;
 
     SDL_Window* _window;

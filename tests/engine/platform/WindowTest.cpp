@@ -75,6 +75,17 @@ TEST_F(WindowTest, ARealWindowTakesInputResizesIdlesAndCloses) {
     EXPECT_GT(seconds, 0.9f);
     EXPECT_LT(static_cast<float>(std::clock() - processorBefore) / CLOCKS_PER_SEC, seconds / 2);
 
+    // Once a key wakes the window, the frames that follow come at the usual pace: the rest's long frame has no say.
+    FramePacing::AllowRest(1, 0.3f);
+    for (const auto start = std::chrono::steady_clock::now();
+         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(600);)
+        RunInWindow();
+    const auto pressedAround = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    ASSERT_EQ(std::system("(sleep 0.2; xdotool key b) &"), 0);
+    ASSERT_TRUE(Eventually([] { return Input::KeyDown(KeyCode::B); }));
+    for (int frame = 0; frame < 3; ++frame) RunInWindow();
+    EXPECT_LT(std::chrono::steady_clock::now() - pressedAround, std::chrono::milliseconds(600));
+
     // At rest a frame is long in coming, but the first key cuts it short.
     FramePacing::AllowRest(1, 0);
     RunInWindow();
