@@ -61,15 +61,6 @@ void UseSpeakers(std::unique_ptr<SoundDevice> speakers) {
 
 }  // namespace
 
-void Audio::OpenSpeakers() {
-    auto& opening = State<Opening>().Speakers;
-    if (opening.valid()) {
-        UseSpeakers(opening.get());
-    } else if (!Mixer::Current().Device()) {
-        UseSpeakers(SoundDevice::OpenSpeakers());
-    }
-}
-
 void Audio::OpenSpeakersMeanwhile() {
     auto& opening = State<Opening>().Speakers;
     if (opening.valid() || Mixer::Current().Device()) return;

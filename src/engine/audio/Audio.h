@@ -11,11 +11,9 @@ class Audio {
 public:
     static constexpr int LoopbackRate = 48000;
 
-    /// Opens the machine's sound device. Without one, says so and leaves the game silent.
-    static void OpenSpeakers();
-    /// Like OpenSpeakers, but on a thread of its own, since a sound server can be slow to answer and the first frames
-    /// can be made meanwhile. The sounds find the device at the first Update after it is open, each where it has got
-    /// to.
+    /// Opens the machine's sound device, on a thread of its own, since a sound server can be slow to answer and the
+    /// first frames can be made meanwhile. Without a device, says so and leaves the game silent. The sounds find the
+    /// device at the first Update after it is open, each where it has got to.
     static void OpenSpeakersMeanwhile();
     /// Opens a device that mixes into memory instead, for Listen.
     static void OpenLoopback();
