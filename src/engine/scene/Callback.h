@@ -51,6 +51,11 @@ public:
         if (*this) Guarded(_owner, [&, function = _function] { function(args...); });
     }
 
+    /// Calls without copying, for a holder that keeps this callback alive and unchanged until the call returns.
+    void CallHeld(Args... args) const {
+        if (*this) Guarded(_owner, [&] { _function(args...); });
+    }
+
 private:
     Ref<const Tracked> _owner;
     Function _function;

@@ -191,6 +191,39 @@ TEST_F(LifecycleTest, SignalsCallListenersInOrderThenOnceListeners) {
     EXPECT_THAT(TakeJournal(), ElementsAre("A ping", "A late"));
 }
 
+TEST_F(LifecycleTest, ADispatchCallsTheListenersItStartedWithThatStillListen) {
+    const auto first = SpawnQuiet("A");
+    const auto other = SpawnQuiet("B");
+    auto signal = std::make_unique<Signal<int>>();
+    const std::string name = "first";
+    signal->AddListener(first.Get(), [&, name](int round) {
+        // Takes itself back, then still uses what it holds.
+        signal->RemoveListeners(first.Get());
+        signal->AddListener(other.Get(), [&](int later) { other->Note("added " + std::to_string(later)); });
+        first->Note(name + ' ' + std::to_string(round));
+        signal->Dispatch(2);
+    });
+    signal->AddListener(other.Get(), [&](int round) { other->Note("second " + std::to_string(round)); });
+    signal->AddOnce(other.Get(), [&](int round) {
+        other->Note("once " + std::to_string(round));
+        signal.reset();
+    });
+    signal->AddOnce(other.Get(), [&](int round) { other->Note("last once " + std::to_string(round)); });
+
+    signal->Dispatch(1);
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("A first 1", "B second 2", "B added 2", "B once 2", "B last once 2", "B second 1"));
+    EXPECT_FALSE(signal);
+
+    signal = std::make_unique<Signal<int>>();
+    signal->AddListener(first.Get(), [&](int) { signal->RemoveAllListeners(); });
+    signal->AddListener(first.Get(), [&](int) { first->Note("removed"); });
+    signal->Dispatch(1);
+    signal->Dispatch(2);
+    EXPECT_THAT(TakeJournal(), IsEmpty());
+    EXPECT_EQ(signal->ListenerCount(), 0);
+}
+
 TEST_F(LifecycleTest, ReparentingKeepsTheWorldPose) {
     const auto parent = Spawn("{position: [10, 0], rotation: 90, scale: 2}");
     const auto child = Spawn("{position: [10, 4], rotation: 30}");
