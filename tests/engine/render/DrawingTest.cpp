@@ -131,8 +131,9 @@ TEST_F(DrawingTest, CopiesOfAShadedMaterialShareACallAndKeepTheirFloats) {
     const float steps[] = {1, 0, 1};
     for (int i = 0; i < 3; ++i) {
         const auto renderer =
-            Spawn(fmt::format("{{position: [{}, 0], SpriteRenderer: {{Sprite: Test/Quarters, Material: Materials/Charge}}}}",
-                              3 * i - 3))
+            Spawn(fmt::format(
+                      "{{position: [{}, 0], SpriteRenderer: {{Sprite: Test/Quarters, Material: Materials/Charge}}}}",
+                      3 * i - 3))
                 ->Get<SpriteRenderer>();
         renderer->OwnMaterial().SetFloat("_Step", steps[i]);
     }
@@ -245,7 +246,8 @@ TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
     ExpectPicture({{{0, 0}, White}});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Keyed")));
 
-    Provide("Test/Wide.data", R"(Shader: {Floats: [A, B, C, D, E], Code: "vec4 Shade(vec2 uv, vec4 tint) { return tint; }"})");
+    Provide("Test/Wide.data",
+            R"(Shader: {Floats: [A, B, C, D, E], Code: "vec4 Shade(vec2 uv, vec4 tint) { return tint; }"})");
     EXPECT_EQ(Assets::Load<Shader>("Test/Wide"), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more floats")));
 }
