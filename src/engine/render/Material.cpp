@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Material::Describe(Fields<Material>& fields) {
@@ -23,6 +25,16 @@ std::unique_ptr<Material> Material::Copy() const {
 float Material::Float(const std::string& name) const {
     const auto found = Floats.find(name);
     return found == Floats.end() ? 0 : found->second;
+}
+
+Vec4 Material::ShaderFloats() const {
+    Vec4 values(0);
+    if (!Program) return values;
+    const auto& names = Program->FloatNames();
+    for (std::size_t i = 0; i < std::min(names.size(), Shader::MostFloats); ++i) {
+        values[static_cast<int>(i)] = Float(names[i]);
+    }
+    return values;
 }
 
 }  // namespace Engine

@@ -35,6 +35,8 @@ public:
     /// 0 when it was never set.
     float Float(const std::string& name) const;
     void SetFloat(const std::string& name, float value) { Floats[name] = value; }
+    /// The floats that its shader names, in that order; those it leaves out are 0.
+    Vec4 ShaderFloats() const;
 };
 
 }  // namespace Engine

@@ -74,6 +74,7 @@ void Painter::Begin(const Brush& brush) {
     _tint = {1, 1, 1, 1};
     _uvScale = Vec2(1);
     _uvOffset = Vec2(0);
+    _floats = Vec4(0);
     const Material* finish = brush.Finish;
     if (finish) {
         if (!brush.Picture) _brush.Picture = finish->Picture.Get();
@@ -82,17 +83,18 @@ void Painter::Begin(const Brush& brush) {
         _tint = finish->Tint;
         _uvScale = finish->TextureScale;
         _uvOffset = glm::fract(finish->TextureOffset);
+        _floats = finish->ShaderFloats();
     }
     if (!_brush.Picture) _brush.Picture = &Texture::White();
     const Texture& picture = *_brush.Picture;
     _region = picture.Region();
     _key = {.Page = &picture.Upload()};
     if (finish && finish->Program) {
-        _key.Shaded = finish;
+        _key.Program = finish->Program.Get();
         _key.Picture = &picture;
     }
     // Only a backdrop is worth a batch of its own for this.
-    _key.Opaque = picture.IsOpaque() && picture.Repeats() && !_key.Shaded;
+    _key.Opaque = picture.IsOpaque() && picture.Repeats() && !_key.Program;
 }
 
 void Painter::Triangles(std::span<const Vertex> vertices) {
@@ -173,7 +175,8 @@ void Painter::Emit(std::span<const Corner> corners, Vec2 uvOrigin) {
         const GpuVertex vertex{corner.Position,
                                {_region.x + uv.x * _region.z, _region.y + uv.y * _region.w},
                                PackTint(corner.Tint),
-                               _brush.Flash};
+                               _brush.Flash,
+                               _floats};
         _key.Opaque &= vertex.Tint[3] == 255;
         if (i == 0) first = vertex;
         if (i >= 2) _vertices.insert(_vertices.end(), {first, previous, vertex});

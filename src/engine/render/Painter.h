@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Material;
 class Sprite;
 
 struct Vertex {
@@ -73,6 +74,7 @@ private:
     Vec4 _region{};
     Vec2 _uvScale{1}, _uvOffset{0};
     Color _tint{};
+    Vec4 _floats{};
     std::vector<GpuVertex> _vertices;
 };
 

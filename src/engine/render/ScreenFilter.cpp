@@ -51,10 +51,11 @@ const ShaderProgram& Use(const char* source) {
 }
 
 /// Covers `to` with `from`, through the program in use.
-void Cover(const ShaderProgram& program, const Surface& from, const Surface& to, Blend blend, Vec4 tint = Vec4(1)) {
+void Cover(const ShaderProgram& program, const Surface& from, const Surface& to, Blend blend, Vec4 tint = Vec4(1),
+           Vec4 floats = Vec4(0)) {
     program.Set("uView", Vec4(0.5f, 0.5f, 2, 2));
     program.Set("uRegion", Vec4(0, 0, 1, 1));
-    const auto corner = [&](float x, float y) { return GpuVertex{{x, y}, {x, y}, PackTint(tint), 0}; };
+    const auto corner = [&](float x, float y) { return GpuVertex{{x, y}, {x, y}, PackTint(tint), 0, floats}; };
     const GpuVertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)};
     Device::Get().DrawInto(to);
     Device::Get().Draw(quad, from.Texture, blend);
@@ -125,7 +126,8 @@ void ScreenFilter::DrawThrough(const Material& material) const {
     const Surface copy = Scaled(Full, _picture, 1);
     Device::Get().Copy(_picture, copy);
     const Color tint = material.Tint;
-    Cover(UseProgramOf(&material), copy, _picture, Blend::Replace, {tint.r, tint.g, tint.b, tint.a});
+    Cover(UseProgramOf(material.Program.Get()), copy, _picture, Blend::Replace, {tint.r, tint.g, tint.b, tint.a},
+          material.ShaderFloats());
 }
 
 }  // namespace Engine

@@ -12,6 +12,9 @@ namespace Engine {
 /// A GLSL function `vec4 Shade(vec2 uv, vec4 tint)`, authored as a data asset (docs/content/drawing.md).
 class Shader : public DataAsset {
 public:
+    /// Each vertex carries this many of a material's floats.
+    static constexpr std::size_t MostFloats = 4;
+
     static void Describe(Fields<Shader>& fields);
 
     /// While a keyword is on, every shader is compiled with it defined.
@@ -22,6 +25,9 @@ public:
     const std::vector<std::string>& FloatNames() const { return _floats; }
     /// The code, after the keywords that are on and the declarations of the floats.
     std::string Source() const;
+
+protected:
+    void Load() override;
 
 private:
     std::vector<std::string> _floats;

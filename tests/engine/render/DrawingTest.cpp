@@ -127,6 +127,25 @@ TEST_F(DrawingTest, BatchesMergeOnlyWhereThePictureStaysTheSame) {
     ExpectPicture({{{5, 0}, Green}});
 }
 
+TEST_F(DrawingTest, CopiesOfAShadedMaterialShareACallAndKeepTheirFloats) {
+    const float steps[] = {1, 0, 1};
+    for (int i = 0; i < 3; ++i) {
+        const auto renderer =
+            Spawn(fmt::format(
+                      "{{position: [{}, 0], SpriteRenderer: {{Sprite: Test/Quarters, Material: Materials/Charge}}}}",
+                      3 * i - 3))
+                ->Get<SpriteRenderer>();
+        renderer->OwnMaterial().SetFloat("_Step", steps[i]);
+    }
+    ExpectPicture({{{-3.5, -.5}, Blue}, {{-.5, -.5}, Black}, {{2.5, -.5}, Blue}});
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+
+    // Another shader still needs a call of its own, though it shows the same picture.
+    Spawn("{position: [0, 4], SpriteRenderer: {Sprite: Test/Quarters, Material: Materials/Wreck}}");
+    Graphics::Capture();
+    EXPECT_EQ(Graphics::DrawCalls(), 2);
+}
+
 TEST_F(DrawingTest, PaintsClippedTexturesThatChange) {
     Texture texture(Image(4, 4));
     Image patch(4, 2);
@@ -226,6 +245,11 @@ TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReportedOnce) {
     Graphics::Capture();
     ExpectPicture({{{0, 0}, White}});
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test/Keyed")));
+
+    Provide("Test/Wide.data",
+            R"(Shader: {Floats: [A, B, C, D, E], Code: "vec4 Shade(vec2 uv, vec4 tint) { return tint; }"})");
+    EXPECT_EQ(Assets::Load<Shader>("Test/Wide"), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("more floats")));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ BatchList::Batch& BatchList::BatchFor(const BatchKey& key, const Rect& area) {
 void BatchList::Draw(const Rect& view) {
     for (const Batch& batch : std::span(_batches).first(std::exchange(_count, 0))) {
         const BatchKey& key = batch.Key;
-        const ShaderProgram& program = UseProgramOf(key.Shaded);
+        const ShaderProgram& program = UseProgramOf(key.Program);
         program.Set("uView", Vec4(view.Center(), 2.f / view.Size()));
         if (key.Picture) {
             program.Set("uRegion", key.Picture->Region());

@@ -7,15 +7,16 @@
 
 namespace Engine {
 
-class Material;
+class Shader;
 class Texture;
 class TexturePage;
 
 /// What triangles must have in common to be drawn in one call.
 struct BatchKey {
     TexturePage* Page = nullptr;
-    /// Both only for a material with a shader of its own, which is told its floats and where its picture lies.
-    const Material* Shaded = nullptr;
+    /// Both only for a material with a shader of its own, which is told where its picture lies. The material's
+    /// floats come with the vertices, so that its copies still share a call.
+    const Shader* Program = nullptr;
     const Texture* Picture = nullptr;
     /// Hides all behind it, so that blending can be spared.
     bool Opaque = false;

@@ -30,6 +30,7 @@ Device::Device() : _layout(glGenVertexArrays), _vertices(glGenBuffers) {
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, Uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, Tint));
     DescribeAttribute(3, 1, GL_FLOAT, offsetof(GpuVertex, Flash));
+    DescribeAttribute(4, 4, GL_FLOAT, offsetof(GpuVertex, Floats));
 }
 
 Surface Device::Target(int slot, int width, int height) {

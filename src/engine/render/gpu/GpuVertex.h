@@ -13,6 +13,9 @@ struct GpuVertex {
     /// Premultiplied. Light that only adds is a colour with no alpha, so it needs no blend state of its own.
     std::array<std::uint8_t, 4> Tint;
     float Flash;
+    /// A shaded material's own floats, in the order in which its shader names them. Sent with every vertex rather
+    /// than once for a draw call, so that pieces which differ only in them still share one call.
+    Vec4 Floats;
 };
 
 inline std::array<std::uint8_t, 4> PackTint(Vec4 premultiplied) {

@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-class Material;
+class Shader;
 
-/// Puts the material's shader to use, with its floats and the present keywords; the plain one where it has none.
-const ShaderProgram& UseProgramOf(const Material* material);
+/// Puts the shader to use, with the keywords that are on; the plain one where there is none. A material's floats
+/// come with the vertices.
+const ShaderProgram& UseProgramOf(const Shader* shader);
 
 }  // namespace Engine

@@ -12,15 +12,18 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aTint;
 layout(location = 3) in float aFlash;
+layout(location = 4) in vec4 aFloats;
 uniform vec4 uView;
 out vec2 vUv;
 flat out float vFlash;
+flat out vec4 vFloats;
 out vec4 vTint;
 void main() {
     gl_Position = vec4((aPosition - uView.xy) * uView.zw, 0.0, 1.0);
     vUv = aUv;
     vTint = aTint;
     vFlash = aFlash;
+    vFloats = aFloats;
 }
 )";
 
@@ -29,6 +32,7 @@ constexpr const char* FragmentPrelude = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 flat in float vFlash;
+flat in vec4 vFloats;
 in vec4 vTint;
 uniform sampler2D uPage;
 uniform vec4 uRegion;
