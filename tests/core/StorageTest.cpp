@@ -150,6 +150,20 @@ TEST_F(StorageTest, ARecordWhereEarlierBuildsKeptItIsMovedIntoTheDataFolder) {
     EXPECT_FALSE(fs::exists(legacy));
 }
 
+TEST_F(StorageTest, ADamagedRecordWhereEarlierBuildsKeptItIsKeptWithTheRecordsThoughItCannotBeMoved) {
+    const std::string legacy = Tools::Serialization::FileSerializerFactory::LegacyFilePath() + "saves.dat";
+    Files::WriteAtomically(legacy, "damaged");
+    // With no data folder to move it into, it is read where it lies.
+    fs::remove_all(Application::DataFolder());
+    SaveData::Reload();
+    SaveData::Save();
+
+    EXPECT_EQ(Bytes(Damaged("saves")), "damaged");
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Could not move"),
+                                            AllOf(HasSubstr(legacy), HasSubstr("kept as " + Damaged("saves")))));
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 0);
+}
+
 TEST_F(StorageTest, OnlyAPartialBlockIsFilled) {
     for (auto [length, characters] : {std::pair{0u, 0u}, {16u, 24u}, {17u, 44u}}) {
         const std::string text(length, 'x');

@@ -1,3 +1,4 @@
+#include "combat/debris/ComponentShard.h"
 #include "core/records/SaveData.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -5,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/text/Label.h"
 #include "flow/results/VictoryController.h"
 #include "playtest/Sight.h"
 #include "support/LevelTest.h"
@@ -33,6 +35,16 @@ protected:
             World::FindComponents<Widget>(), [&](Ref<Widget> widget) { return widget->Object().Name() == name; }));
     }
     static bool CanContinue() { return World::Find("Page/Continue")->Get<Button>()->IsEnabled(); }
+    static int Figure(std::string_view name) { return std::stoi(World::Find(name)->Get<Label>()->Text()); }
+
+    /// Materia adrift where it is at once collected: at the ship, or at the border of the station's salvage.
+    static void DropMateria(int count, Vec2 at) {
+        for (int i = 0; i < count; ++i) {
+            Instantiate(Assets::Load<Template>("Loot/MateriaShard"), at, 0, ComponentShard::Parent())
+                ->Get<MateriaShard>()
+                ->Initialize({0, 0});
+        }
+    }
 };
 
 TEST_F(LevelInterfaceTest, ResizingLosingFocusAndPullingOutAPadMidLevelDoNoHarm) {
@@ -144,6 +156,27 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
         EXPECT_EQ(Reads("New blueprints"), isFirstTime);
         EXPECT_EQ(Reads("Pulse Cannon"), isFirstTime);
         SaveData::Instance().ClearNewBlueprints();
+    }
+}
+
+TEST_F(LevelInterfaceTest, TheDialogShowsTheMateriaThatTheLevelPays) {
+    // Three pieces caught by the ship and four that reach the station, which salvages every other one; then two more
+    // reach it once the level is over. That pays 3 + 2, and three stars add half of it, rounded up.
+    for (const auto& [isVictory, paid] : {std::pair{false, 5}, {true, 8}}) {
+        EnterEmptyLevel();
+        const int before = SaveData::Instance().GetPlayerData(0).Materia;
+        const Vec2 station = World::Find("Borders/Down")->Position();
+        DropMateria(3, PlayerShip()->Object().Position());
+        DropMateria(4, station);
+        RunSeconds(0.5f);
+        Level()->EndLevel(isVictory);
+        DropMateria(2, station);
+        ASSERT_TRUE(RunUntil([] { return World::FindComponent<EndlevelDialogView>() && CanContinue(); }, 5));
+        RunSeconds(1);
+
+        EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, paid) << isVictory;
+        EXPECT_EQ(Figure("Materia/Value") + (isVictory ? Figure("Bonus/Amount") : 0), paid) << isVictory;
+        EXPECT_EQ(Figure("Materia/Value"), 5) << isVictory;
     }
 }
 

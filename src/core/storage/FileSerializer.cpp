@@ -34,6 +34,14 @@ void MakeRoomFor(const std::string& file) {
     fs::rename(file, fmt::format("{}.{}", file, number));
 }
 
+std::optional<std::string> ReadIfReadable(const std::string& file) {
+    try {
+        return Files::Read(file);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 /// A copy leaves the original in place should the save then fail. A file that cannot even be read can only be moved.
 void CopyOrMove(const std::string& file, const std::string& destination) {
     std::optional<std::string> bytes;
@@ -61,11 +69,13 @@ std::string FileSerializer::MakePath(std::string_view recordName) const {
 void FileSerializer::Read(const std::string& recordName, const Consumer& consume) {
     const std::string file = MakePath(recordName);
     _problemByFile.erase(file);
+    std::string source = file;
     try {
-        const auto text = Files::Read(AdoptLegacy(recordName, file));
+        source = AdoptLegacy(recordName, file);
+        const auto text = Files::Read(source);
         if (text && !text->empty()) consume(_converter->Parse(*text));
     } catch (const std::exception& error) {
-        _problemByFile[file] = error.what();
+        _problemByFile[file] = {source, error.what()};
     }
 }
 
@@ -96,10 +106,20 @@ void FileSerializer::KeepIfDamaged(const std::string& file) {
     const auto problem = _problemByFile.find(file);
     if (problem == _problemByFile.end()) return;
 
+    const auto& [source, reason] = problem->second;
     const std::string kept = file + ".damaged";
-    MakeRoomFor(kept);
-    CopyOrMove(file, kept);
-    Log::Warning("{} could not be loaded ({}); it is kept as {}", file, problem->second, kept);
+    if (source == file) {
+        MakeRoomFor(kept);
+        CopyOrMove(file, kept);
+        Log::Warning("{} could not be loaded ({}); it is kept as {}", file, reason, kept);
+    } else if (const auto bytes = ReadIfReadable(source)) {
+        // An earlier build's copy is not written over, but it is kept with the records, where it will be looked for.
+        MakeRoomFor(kept);
+        Files::WriteAtomically(kept, *bytes);
+        Log::Warning("{} could not be loaded ({}); a copy is kept as {}", source, reason, kept);
+    } else {
+        Log::Warning("{} could not be loaded ({}); it is left where it lies", source, reason);
+    }
     _problemByFile.erase(problem);
 }
 

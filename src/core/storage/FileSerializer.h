@@ -18,6 +18,13 @@ public:
     void Delete(std::string_view recordName) override;
 
 private:
+    /// Why a record's file could not be loaded, and which file that was: its own, or an earlier build's copy that
+    /// could not be moved in and was read where it lies.
+    struct Problem {
+        std::string Source;
+        std::string Reason;
+    };
+
     void Read(const std::string& recordName, const Consumer& consume) override;
     void Write(const std::string& recordName, const JsonDocument& document) override;
     void KeepIfDamaged(const std::string& file);
@@ -28,7 +35,7 @@ private:
     std::string _path;
     std::string _extension;
     std::string _legacyPath;
-    std::map<std::string, std::string> _problemByFile;
+    std::map<std::string, Problem> _problemByFile;
 };
 
 class FileSerializerFactory final : public SerializerFactory {

@@ -3,9 +3,11 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
-#include <future>
 #include <iterator>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Mixer.h"
@@ -48,9 +50,36 @@ void PrepareNewClips(SoundDevice* device) {
     }
 }
 
-/// The machine's sound device, being opened on a thread of its own.
+/// The machine's sound device, handed over by the thread that opens it. Nothing waits for that thread: a sound server
+/// that takes the connection and never answers must not keep the game from quitting.
+class Handover {
+public:
+    void Give(std::unique_ptr<SoundDevice> device) {
+        const std::lock_guard lock(_lock);
+        _device = std::move(device);
+        _given = true;
+    }
+
+    /// The device, or null if there is none, once the thread is done.
+    std::optional<std::unique_ptr<SoundDevice>> Take() {
+        const std::lock_guard lock(_lock);
+        if (!_given) return std::nullopt;
+        return std::move(_device);
+    }
+
+    /// A device that opens only after its game has ended is left to the process's end. Closing it would happen on the
+    /// opening thread, perhaps while the process and the sound library are going down, and would clear the library's
+    /// current context under whatever game came next.
+    ~Handover() { static_cast<void>(_device.release()); }
+
+private:
+    std::mutex _lock;
+    std::unique_ptr<SoundDevice> _device;
+    bool _given = false;
+};
+
 struct Opening {
-    std::future<std::unique_ptr<SoundDevice>> Speakers;
+    std::shared_ptr<Handover> Speakers;
 };
 
 void UseSpeakers(std::unique_ptr<SoundDevice> speakers) {
@@ -63,9 +92,10 @@ void UseSpeakers(std::unique_ptr<SoundDevice> speakers) {
 
 void Audio::OpenSpeakersMeanwhile() {
     auto& opening = State<Opening>().Speakers;
-    if (opening.valid() || Mixer::Current().Device()) return;
+    if (opening || Mixer::Current().Device()) return;
+    opening = std::make_shared<Handover>();
     // Nothing else speaks to the sound library until the device is handed over, in Update.
-    opening = std::async(std::launch::async, &SoundDevice::OpenSpeakers);
+    std::thread([handover = opening] { handover->Give(SoundDevice::OpenSpeakers()); }).detach();
 }
 
 void Audio::OpenLoopback() {
@@ -91,8 +121,11 @@ std::vector<std::string> Audio::PlayingClips() {
 
 void Audio::Update() {
     auto& opening = State<Opening>().Speakers;
-    if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        UseSpeakers(opening.get());
+    if (opening) {
+        if (auto speakers = opening->Take()) {
+            UseSpeakers(std::move(*speakers));
+            opening.reset();
+        }
     }
     Mixer& mixer = Mixer::Current();
     PrepareNewClips(mixer.Device());

@@ -13,7 +13,7 @@ public:
 
     /// Opens the machine's sound device, on a thread of its own, since a sound server can be slow to answer and the
     /// first frames can be made meanwhile. Without a device, says so and leaves the game silent. The sounds find the
-    /// device at the first Update after it is open, each where it has got to.
+    /// device at the first Update after it is open, each where it has got to. Ending the game does not wait for it.
     static void OpenSpeakersMeanwhile();
     /// Opens a device that mixes into memory instead, for Listen.
     static void OpenLoopback();

@@ -9,6 +9,7 @@
 #include "flow/camera/CameraController.h"
 #include "flow/game/GameManager.h"
 #include "flow/level/GameController.h"
+#include "flow/results/MateriaCollector.h"
 #include "flow/results/VictoryController.h"
 #include "ui/widgets/LabelCounterEffect.h"
 
@@ -74,8 +75,11 @@ void EndlevelDialogView::ShowResult() {
     _countMateriaBonusText->Object().SetActive(false);
     _windowInfo->SetActive(true);
 
+    // What the level paid, which the bonus is counted from: not every piece picked up, since the station salvages only
+    // every other one that reaches it, and nothing that reaches it after the end.
+    const auto* collector = GameController::Instance()->MateriaCollector();
+    ShowNumber(*_countMateriaText, collector ? collector->Collected() : 0);
     const auto results = VictoryController::Instance();
-    ShowNumber(*_countMateriaText, results->CountCollectedMateria());
     ShowNumber(*_countDestroyedEnemyText, static_cast<int>(results->GetPercentDestroyedEnemies()), " %");
     StartRoutine(RevealResult());
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/text/Localization.h"
 #include "flow/level/SceneController.h"
 #include "support/MenusTest.h"
+#include "ui/hangar/workshop/MateriaSpender.h"
 #include "ui/lobby/MissionsPanelView.h"
 #include "ui/lobby/StoryNotificationView.h"
 
@@ -39,6 +40,20 @@ TEST_F(LobbyTest, TheKeyThatClosesSomethingOverTheMapDoesNotStartALevel) {
     Play("key Escape\n wait 1\n key Return\n wait 2");
     EXPECT_FALSE(World::Find("LobbyMenu(Clone)"));
     EXPECT_EQ(Scenes::ActiveName(), "lobby");
+}
+
+TEST_F(LobbyTest, EscapeClosesTheComponentShopBeforeItOpensTheMenu) {
+    SaveData::Instance().ClearNewBlueprints();
+    EnterLobby();
+    Play("wait 2\n tap To hangar\n tap BuyComponents\n wait 0.5");
+    const auto shop = World::FindComponent<MateriaSpender>();
+    ASSERT_TRUE(shop->IsOpen());
+
+    Play("key Escape\n wait 1");
+    EXPECT_FALSE(shop->IsOpen());
+    EXPECT_FALSE(World::Find("LobbyMenu(Clone)"));
+    Play("key Escape\n wait 1");
+    EXPECT_TRUE(World::Find("LobbyMenu(Clone)"));
 }
 
 TEST_F(LobbyTest, NotesAfterALevelComeInTurnAndOnlyOnce) {

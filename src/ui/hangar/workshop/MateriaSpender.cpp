@@ -6,8 +6,10 @@
 #include "core/services/ServiceLocator.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/Localizer.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/tweeners/Tweener.h"
@@ -22,6 +24,7 @@ void MateriaSpender::Describe(Fields<MateriaSpender>& fields) {
     fields.Add("_spendBtnsContainer", &MateriaSpender::_spendBtnsContainer);
     fields.Add("_openingTween", &MateriaSpender::_openingTween);
     fields.Add("_descriptionLabel", &MateriaSpender::_descriptionLabel);
+    fields.Add("_keyGrab", &MateriaSpender::_keyGrab);
     fields.Handler("Show", &MateriaSpender::Show);
     fields.Handler("Close", &MateriaSpender::Close);
 }
@@ -35,6 +38,10 @@ void MateriaSpender::OnStart() {
     CreateSpendBtns();
     InitDefaultState();
     Subscribe();
+}
+
+void MateriaSpender::OnFrame() {
+    if (IsOpen() && Input::KeyDown(KeyCode::Escape)) Close();
 }
 
 void MateriaSpender::CreateSpendBtns() {
@@ -56,6 +63,7 @@ void MateriaSpender::InitDescription() {
 void MateriaSpender::InitDefaultState() {
     _openingTween->SetEnabled(false);
     _openingTween->ResetToBeginning();
+    _keyGrab->SetEnabled(false);
     _materiaCounter->SetValue(Service<PlayerDataFasade>().GetMateria());
     for (const auto& button : _spendBtns) button->Object().SetActive(false);
 }
@@ -68,17 +76,21 @@ void MateriaSpender::Subscribe() {
 
 void MateriaSpender::Show() {
     _openingTween->PlayForward();
+    _keyGrab->SetEnabled(true);
     ValidateBtns();
     if (IsMateriaEnough()) Interface::SetHovered(_spendBtns.front()->Object());
 }
 
 void MateriaSpender::Close() {
     _openingTween->PlayReverse();
+    _keyGrab->SetEnabled(false);
     const auto hovered = Interface::Hovered();
     if (!hovered || !hovered->IsInside(_spendBtnsContainer->Object())) return;
     Interface::SetHovered(nullptr);
     Interface::SetSelected(nullptr);
 }
+
+bool MateriaSpender::IsOpen() const { return _keyGrab->IsEnabled(); }
 
 bool MateriaSpender::IsMateriaEnough() {
     return Service<PlayerDataFasade>().GetMateria() >= GameSettings::MateriaToCreateComponent;

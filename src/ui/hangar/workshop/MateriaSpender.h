@@ -7,6 +7,7 @@
 namespace Engine {
 class Button;
 class Grid;
+class KeyGrab;
 class Label;
 class Tweener;
 }  // namespace Engine
@@ -15,13 +16,15 @@ namespace Korvane {
 
 class LabelCounterEffect;
 
-/// The panel on which materia buys blueprint components, one at a time.
+/// The panel on which materia buys blueprint components, one at a time. While it is open, Escape closes it and
+/// nothing else.
 class MateriaSpender : public Component {
 public:
     static void Describe(Fields<MateriaSpender>& fields);
 
     void Show();
     void Close();
+    bool IsOpen() const;
 
     static bool IsMateriaEnough();
     /// Buys one component of that kind, if the player can pay for it, and saves.
@@ -30,6 +33,7 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
+    void OnFrame() override;
     void CreateSpendBtns();
     void InitDescription();
     void InitDefaultState();
@@ -44,6 +48,8 @@ private:
     /// Fades the panel in.
     Ref<Tweener> _openingTween;
     Ref<Label> _descriptionLabel;
+    /// Held while the panel is open, so that its Escape does not also open the menu.
+    Ref<KeyGrab> _keyGrab;
     /// By kind.
     std::vector<Ref<Button>> _spendBtns;
 };
