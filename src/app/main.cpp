@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -44,6 +45,16 @@ void Play(const Flags& flags) {
     if (!Application::QuitMessage().empty()) throw PlatformError(Application::QuitMessage());
 }
 
+/// Ends the process with `code`. While the sound device is still being opened, on a thread of its own, the libraries'
+/// clean-up at exit would pull the sound library out from under it; all is saved by now, so the process ends at once.
+int End(int code) {
+    if (Audio::SpeakersStillOpening()) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,9 +70,9 @@ int main(int argc, char** argv) {
         if (const auto exitCode = Korvane::ReadCommandLine(app, argc, argv)) return *exitCode;
 
         Play(flags);
-        return EXIT_SUCCESS;
+        return End(EXIT_SUCCESS);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
+        return End(EXIT_FAILURE);
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
@@ -82,6 +83,9 @@ struct Opening {
     std::shared_ptr<Handover> Speakers;
 };
 
+/// Threads still inside the sound library, of this game or of one before it.
+std::atomic<int> OpeningThreads = 0;
+
 void UseSpeakers(std::unique_ptr<SoundDevice> speakers) {
     Mixer& mixer = Mixer::Current();
     if (!mixer.Device()) mixer.SetDevice(std::move(speakers));
@@ -95,8 +99,14 @@ void Audio::OpenSpeakersMeanwhile() {
     if (opening || Mixer::Current().Device()) return;
     opening = std::make_shared<Handover>();
     // Nothing else speaks to the sound library until the device is handed over, in Update.
-    std::thread([handover = opening] { handover->Give(SoundDevice::OpenSpeakers()); }).detach();
+    ++OpeningThreads;
+    std::thread([handover = opening] {
+        handover->Give(SoundDevice::OpenSpeakers());
+        --OpeningThreads;
+    }).detach();
 }
+
+bool Audio::SpeakersStillOpening() { return OpeningThreads > 0; }
 
 void Audio::OpenLoopback() {
     Mixer& mixer = Mixer::Current();

@@ -15,6 +15,9 @@ public:
     /// first frames can be made meanwhile. Without a device, says so and leaves the game silent. The sounds find the
     /// device at the first Update after it is open, each where it has got to. Ending the game does not wait for it.
     static void OpenSpeakersMeanwhile();
+    /// Whether a thread is still opening a device. The process must then end without the clean-up that runs at exit,
+    /// since the sound library would be taken down under that thread.
+    static bool SpeakersStillOpening();
     /// Opens a device that mixes into memory instead, for Listen.
     static void OpenLoopback();
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
@@ -36,13 +37,22 @@ private:
 using SpeakersTest = EngineTest;
 
 TEST_F(SpeakersTest, AGameEndsAtOnceWhileTheSoundServerNeverAnswers) {
-    const MuteSoundServer server(Scratch.Path() / "sound");
-    Audio::OpenSpeakersMeanwhile();
-    RunSeconds(1);
+    {
+        const MuteSoundServer server(Scratch.Path() / "sound");
+        Audio::OpenSpeakersMeanwhile();
+        RunSeconds(1);
 
-    const auto start = std::chrono::steady_clock::now();
-    Restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        const auto start = std::chrono::steady_clock::now();
+        Restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(Audio::SpeakersStillOpening());
+    }
+    // A server that goes away lets the opening end, so that this process may end as usual.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Audio::SpeakersStillOpening() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(Audio::SpeakersStillOpening());
 }
 
 }  // namespace
