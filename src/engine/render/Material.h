@@ -13,7 +13,7 @@ namespace Engine {
 struct MaterialValues {
     static constexpr int DefaultQueue = 3000;
 
-    Ref<Shader> Program;   ///< Authored as "Shader". Only this costs draw calls; all else is free.
+    Ref<Shader> Program;   ///< Authored as "Shader". Only this costs draw calls: one for each picture.
     Ref<Texture> Picture;  ///< Authored as "Texture": the main texture of lines, trails and quads.
     Color Tint{};          ///< Authored as "Color".
     Vec2 TextureOffset{0, 0};

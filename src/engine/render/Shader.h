@@ -23,7 +23,7 @@ public:
 
     /// The floats that a material may set, such as "_Step"; 0 where it does not.
     const std::vector<std::string>& FloatNames() const { return _floats; }
-    /// The code, after the keywords that are on and the declarations of the floats.
+    /// The code, after the keywords that are on and the names of the floats, each standing for a lane of `vFloats`.
     std::string Source() const;
 
 protected:

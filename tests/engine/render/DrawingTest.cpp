@@ -54,12 +54,21 @@ protected:
         }
     }
 
+    /// A material whose shader shows its four floats as a colour, so that each must reach it under its own name. It
+    /// leaves Blue out, which must then be 0.
+    static void ProvideOrange() {
+        Provide("Test/Mix.data", R"(Shader: {Floats: [Red, Green, Blue, Strength],
+            Code: "vec4 Shade(vec2 uv, vec4 tint) { return vec4(Red, Green, Blue, 1) * Strength; }"})");
+        Provide("Test/Orange.data", "Material: {Shader: Test/Mix, Floats: {Strength: 0.8, Red: 1, Green: 0.5}}");
+    }
+
     Ref<SceneObject> View = Spawn("{tag: MainCamera, Camera: {}}");
 };
 
 TEST_F(DrawingTest, RenderersShowWhatIsAuthored) {
     Provide("Test/Scrolled.data", "Material: {Texture: Test/Stripes, TextureOffset: [0, 7.5]}");
     Provide("Test/Half.data", "Material: {Shader: Shaders/Charge, Floats: {_Step: 0.5}}");
+    ProvideOrange();
     const std::pair<const char*, std::vector<Spot>> cases[] = {
         {"SpriteRenderer: {Sprite: Test/Quarters}",
          {{{-.5, .5}, Red}, {{.5, .5}, Green}, {{-.5, -.5}, Blue}, {{.5, -.5}, Grey}, {{1.1, 0}, Black}}},
@@ -69,6 +78,7 @@ TEST_F(DrawingTest, RenderersShowWhatIsAuthored) {
         {"SpriteRenderer: {Sprite: Test/Frame, Size: [10, 10]}", {{{4.8, 0}, Red}, {{4, 4}, Green}}},
         {"SpriteRenderer: {Sprite: Test/Quarters, Size: [6, 2], Tiled: true}", {{{1.5, .5}, Red}, {{2.5, .5}, Green}}},
         {"SpriteRenderer: {Sprite: Test/Stripes, Material: Test/Half}", {{{0, -.8}, Blue}, {{0, .8}, Black}}},
+        {"QuadRenderer: {Material: Test/Orange}", {{{0, 0}, {.8, .4, 0}}}},
         {"QuadRenderer: {Material: Test/Scrolled, Size: [4, 4]}", {{{0, 1}, Blue}, {{0, -1}, Red}}},
         {"LineRenderer: {Texture: Test/Quarters, Points: [[0, 0], [8, 0], [8, 8]], StartWidth: 2, EndWidth: 2, "
          "TileLength: 4}",
@@ -140,10 +150,15 @@ TEST_F(DrawingTest, CopiesOfAShadedMaterialShareACallAndKeepTheirFloats) {
     ExpectPicture({{{-3.5, -.5}, Blue}, {{-.5, -.5}, Black}, {{2.5, -.5}, Blue}});
     EXPECT_EQ(Graphics::DrawCalls(), 1);
 
-    // Another shader still needs a call of its own, though it shows the same picture.
-    Spawn("{position: [0, 4], SpriteRenderer: {Sprite: Test/Quarters, Material: Materials/Wreck}}");
-    Graphics::Capture();
-    EXPECT_EQ(Graphics::DrawCalls(), 2);
+    // Another picture, though from the same page, and another shader, though on the same picture, each need a call
+    // of their own: the shader is told where its picture lies.
+    Spawn("{position: [0, 4], SpriteRenderer: {Sprite: Test/Frame, Material: Materials/Charge}}")
+        ->Get<SpriteRenderer>()
+        ->OwnMaterial()
+        .SetFloat("_Step", 1);
+    Spawn("{position: [0, -4], SpriteRenderer: {Sprite: Test/Quarters, Material: Materials/Wreck}}");
+    ExpectPicture({{{0, 4}, Green}});
+    EXPECT_EQ(Graphics::DrawCalls(), 3);
 }
 
 TEST_F(DrawingTest, PaintsClippedTexturesThatChange) {
@@ -179,8 +194,14 @@ TEST_F(DrawingTest, ScreenEffectsChangeTheirCameraButNotALaterOne) {
     ExpectPicture(sharpInterface);
     blur->Spread = 0;
 
-    View->Add<ToneEffect>()->Tone->Tint = Red;
+    const auto tone = View->Add<ToneEffect>();
+    tone->Tone->Tint = Red;
     ExpectPicture({{{0, 0}, Red}, {{0, 10}, White}});
+
+    // Drawn over the whole screen, a material still has its floats.
+    ProvideOrange();
+    tone->Tone = Assets::Load<Material>("Test/Orange")->Copy();
+    ExpectPicture({{{5, 5}, {.8, .4, 0}}, {{0, 10}, White}});
 }
 
 TEST_F(DrawingTest, WarmingTheCopiesUpLeavesTheScreenEffectsAsTheyWere) {
