@@ -25,6 +25,8 @@ constexpr std::chrono::microseconds PreparingPerFrame{1500};
 struct ClipPreparation {
     std::size_t LoadsSeen = 0;
     std::deque<Ref<AudioClip>> Waiting;
+    /// How many of the first waiting clips have been opened, and so know their length. That needs no device.
+    std::size_t Opened = 0;
 };
 
 /// Opens the clips that content has named since the last frame, and decodes the short ones, a few each frame: so a
@@ -36,12 +38,20 @@ void PrepareNewClips(SoundDevice* device) {
                           std::back_inserter(preparation.Waiting));
         preparation.LoadsSeen = loads;
     }
-    // The device may still be opening: the clips wait for it rather than go unprepared.
-    if (!device) return;
     const auto start = std::chrono::steady_clock::now();
-    while (!preparation.Waiting.empty() && std::chrono::steady_clock::now() - start < PreparingPerFrame) {
+    const auto inTime = [&] { return std::chrono::steady_clock::now() - start < PreparingPerFrame; };
+    // The device may still be opening, or there may be none. The clips are opened meanwhile, since a silent game
+    // still plays them out, and wait for it to be decoded.
+    if (!device) {
+        for (; preparation.Opened < preparation.Waiting.size() && inTime(); ++preparation.Opened) {
+            if (const Ref<AudioClip>& clip = preparation.Waiting[preparation.Opened]) clip->Length();
+        }
+        return;
+    }
+    while (!preparation.Waiting.empty() && inTime()) {
         const Ref<AudioClip> clip = preparation.Waiting.front();
         preparation.Waiting.pop_front();
+        if (preparation.Opened > 0) --preparation.Opened;
         if (!clip || clip->Length() == 0 || clip->IsStreamed()) continue;
         try {
             device->Decoded(clip->File());

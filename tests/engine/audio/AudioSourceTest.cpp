@@ -131,5 +131,16 @@ TEST_F(AudioSourceTest, ADamagedClipLogsOneErrorAndEndsAtOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Noise.ogg")));
 }
 
+TEST_F(AudioSourceTest, WithoutADeviceAClipIsOpenedBeforeItIsFirstPlayed) {
+    Files::WriteAtomically(Scratch.Path() / "Noise.ogg", "OggS, and then nothing of the kind");
+    Options.ContentRoots.push_back(Scratch.Path());
+    Restart();
+
+    // Opening it is what a first play would otherwise pay for; a damaged one says so then.
+    Assets::Load<AudioClip>("Noise");
+    RunFrames();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Noise.ogg")));
+}
+
 }  // namespace
 }  // namespace Engine
