@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceEvents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/input/Interface.h"
 #include "playtest/Sight.h"
 #include "support/MenusTest.h"
 
@@ -153,6 +154,28 @@ TEST_F(GamepadJourneyTest, GoesFromTheMainMenuThroughTheOptionsMapAndHangarToALe
     Click("Launch");
     for (int frame = 0; frame < 60 * 120 && !Scenes::ActiveName().starts_with("Level"); ++frame) Step();
     EXPECT_TRUE(Scenes::ActiveName().starts_with("Level ")) << Scenes::ActiveName();
+}
+
+TEST_F(GamepadJourneyTest, FittingTheLastStoredItemPutsTheFocusOnItsShelf) {
+    auto& player = SaveData::Instance().GetPlayerData(0);
+    player.ResetStorage();
+    player.Equipped[3] = -1;
+    player.AddToStorage(41);
+    EnterLobby();
+    PlugInPad();
+    Step(120);
+    Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    Step(60);
+    if (Shows("Dismiss")) Click("Dismiss");
+    ASSERT_TRUE(Shows("Storage/List/Content/Gatling"));
+
+    Click("Gatling");
+    ASSERT_TRUE(World::Find("NoseSlot/Gatling")) << "A fitted nothing";
+    ASSERT_EQ(StorageCount(), 0);
+    const auto focused = Interface::Hovered();
+    ASSERT_TRUE(focused) << "nothing has the focus";
+    EXPECT_EQ(focused->Name(), "All");
+    EXPECT_EQ(focused->Parent()->Name(), "Filters");
 }
 
 }  // namespace

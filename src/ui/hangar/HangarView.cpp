@@ -6,6 +6,7 @@
 #include "core/vesklib/CollectionUtils.h"
 #include "engine/widgets/input/Interface.h"
 #include "flow/game/GameManager.h"
+#include "ui/gamepad/HangarGamepadHelper.h"
 #include "ui/hangar/fitting/HangarStatsView.h"
 #include "ui/hangar/fitting/ShipSlot.h"
 #include "ui/hangar/storage/StorageItemView.h"
@@ -229,7 +230,11 @@ void HangarView::DisableSlotsHighligh() {
 void HangarView::TrySelectItem(int siblingIdx) {
     Interface::SetHovered(nullptr);
     const int count = Storage.Object->ChildCount();
-    if (count == 0) return NothingToSelectSignal.Dispatch();
+    if (count == 0) {
+        // Nothing left on the shelf: the pad's focus goes to the storage section instead.
+        if (const auto pad = Object().Get<HangarGamepadHelper>()) return pad->UpdateStorageSection();
+        return Log::Error("The hangar has no gamepad helper to take the focus");
+    }
     Interface::SetHovered(Storage.Object->Child(std::clamp(siblingIdx, 0, count - 1)));
 }
 

@@ -50,9 +50,6 @@ public:
     /// `None` shows every type.
     EquipmentType CurrentStorageFilter = EquipmentType::None;
 
-    /// The focus was to go to an item, but the grid shows none.
-    Signal<> NothingToSelectSignal;
-
     static EquipmentPtr GetEquipmentById(int id);
     /// Null if there is none.
     Ref<ShipSlot> GetSlot(int index) const;
@@ -86,7 +83,8 @@ public:
     /// All types share one grid.
     void RepositionColumn(EquipmentType) { Storage.Reposition(); }
     void Scroll(float delta) { Storage.Scroll->Scroll(delta); }
-    /// Puts the focus on the item at that place of the grid, or on the nearest one.
+    /// Puts the focus on the item at that place of the grid, or on the nearest one; with the grid empty, on the
+    /// storage section.
     void TrySelectItem(int siblingIdx);
     void TryCenterOnChild(const SceneObject& t) { _centerHelper.CenterOn(t); }
 
