@@ -98,7 +98,9 @@ void BlueprintManager::LoadBlueprints() {
 }
 
 void BlueprintManager::Refresh() {
-    Choose(nullptr, nullptr);
+    // The chosen blueprint stays chosen across a change of list, a visit elsewhere or a build of another.
+    _construtctHint->SetActive(false);
+    _construtctLocalize->Object().SetActive(false);
     BlueprintsConainer->Reposition();
     _scrollView->KeepWithinBounds();
     const auto entries = BlueprintsConainer->Object().Children();
@@ -108,6 +110,7 @@ void BlueprintManager::Refresh() {
 void BlueprintManager::OnBlueprintFocus(const Blueprint* blueprint, Ref<HangarBlueprintView> view) {
     ComponentsGrid->SetMode(BlueprintComponentsGrid::ViewMode::Blueprint);
     Choose(blueprint, view);
+    ComponentsGrid->ShowBlueprintComponents(blueprint->Components);
     ValidateConstruction();
     TryCenterOnChild(view->Object());
     // Centring slides the entry from under a resting mouse, which must not count as leaving it.
@@ -131,7 +134,7 @@ void BlueprintManager::Choose(const Blueprint* blueprint, Ref<HangarBlueprintVie
 }
 
 void BlueprintManager::ValidateConstruction() {
-    ComponentsGrid->ShowBlueprintComponents(_currentBlueprint->Components);
+    // Recolours the bench but never fills it: away from the entry it stays bare, whatever the counts do.
     ComponentsGrid->MarkAvailableComponents(_currentBlueprint->Components);
     const bool available = ComponentsGrid->IsConstructionAvailable();
     _construtctHint->SetActive(available);
@@ -152,8 +155,15 @@ void BlueprintManager::Construct() {
     Hangar->AddNewEquipment(blueprint.ItemId);
     Hangar->SetFocusToItem(blueprint.ItemId);
 
-    if (_mode == ViewMode::NewBlueprints) RemoveFromList(_currentBlueprintView->Object());
+    if (_mode == ViewMode::NewBlueprints) {
+        // The entry it was chosen from may have been made anew since, when the lists were switched.
+        for (const auto& entry : BlueprintsConainer->Object().Children()) {
+            if (entry->Get<HangarBlueprintView>()->GetBlueprint() == &blueprint) RemoveFromList(*entry);
+        }
+    }
+    Choose(nullptr, nullptr);
     Refresh();
+    ComponentsGrid->HideComponents();
     SoundPlayer::Instance()->PlayUISound(_constructClip);
 }
 
