@@ -55,6 +55,16 @@ TEST_F(HudTest, BarsRoundHalvesToEvenAndShowEmptyWithoutAMaximum) {
     }
 }
 
+TEST_F(HudTest, ABarStandsEmptyForWhatTheShipLacks) {
+    std::ranges::fill(SaveData::Instance().GetPlayerData(0).Equipped, PlayerData::EmptySlot);
+    EnterEmptyLevel();
+    for (const char* bar : {"Gauges/Energy", "Gauges/Shield"}) {
+        const auto object = World::Find(bar);
+        ASSERT_TRUE(object && object->IsActiveInHierarchy()) << bar << " is hidden";
+        EXPECT_EQ(object->Get<ShipBarBaseView>()->Bar->Value(), 0) << bar;
+    }
+}
+
 TEST_F(HudTest, ASecondFingerFiresASuperWeaponWhileTheFirstFliesOn) {
     SaveData::Instance().SystemLevelEnergyShield = 2;
     EnterEmptyLevel();
