@@ -261,6 +261,24 @@ TEST_F(BossTest, ThresholdsSwapGunsOnceAndThenQuickenThem) {
     EXPECT_FLOAT_EQ(late->ShootDelay, delay / 2);
 }
 
+TEST_F(BossTest, TheQuietBeforeABossDoesNotEndTheLevelWhenItFalls) {
+    Provide("Scenes/Level 150", R"(
+from: Levels/Base
+children: [{name: ScrollableBackground, children: [{name: Fight, from: Bosses/Boss1_1Fight, position: [0, 200]}]}])");
+    EnterLevel("Level 150");
+    Core::Gameplay::EndLevelCheck::CampaignEndLevelCheckStrategy check;
+    EXPECT_FALSE(check.IsLevelEnded()) << "a boss is on its way";
+
+    const auto straggler = Spawn("{from: Enemies/Race1/Pod, position: [0, 3]}");
+    RunFrames(2);
+    World::FindComponent<BossBase>()->Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(check.IsLevelEnded()) << "a unit is still in sight";
+    straggler->Destroy();
+    RunFrames();
+    EXPECT_TRUE(check.IsLevelEnded());
+}
+
 TEST_F(BossTest, GatesProtectTheCoreUntilAHolderFalls) {
     const auto boss = Meet("Bosses/Boss3_3Fight");
     const auto core = Child(boss, "Core");
