@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/beams/ElectroCurve.h"
 #include "combat/bosses/AttackPattern.h"
 #include "combat/bosses/Boss1_1.h"
 #include "combat/bosses/Boss3_3.h"
@@ -277,6 +278,18 @@ children: [{name: ScrollableBackground, children: [{name: Fight, from: Bosses/Bo
     straggler->Destroy();
     RunFrames();
     EXPECT_TRUE(check.IsLevelEnded());
+}
+
+TEST_F(BossTest, AnArcDoesNotReachTheCoreBehindShutGates) {
+    const auto boss = Meet("Bosses/Boss3_3Fight");
+    const auto core = Child(boss, "Core");
+    const float health = core->Health();
+    const auto arc = Spawn(fmt::format("{{from: Shots/Player/Arc, position: [{}, {}]}}", core->Object().Position().x,
+                                       core->Object().Position().y - 8))
+                         ->Get<ElectroCurve>();
+    arc->Initialize(50, {0, 1}, {0, 0}, 0);
+    arc->Activate(core);
+    EXPECT_EQ(core->Health(), health);
 }
 
 TEST_F(BossTest, GatesProtectTheCoreUntilAHolderFalls) {
