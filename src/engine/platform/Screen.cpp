@@ -21,8 +21,6 @@ constexpr Resolution UsualSizes[] = {{360, 640},  {405, 720},   {450, 800},   {5
 
 constexpr std::string_view WindowSizeKey = "Screen.WindowSize";
 constexpr std::string_view QualityKey = "Screen.Quality";
-constexpr std::string_view FrameRateCapKey = "Screen.FrameRateCap";
-constexpr std::string_view VSyncKey = "Screen.VSync";
 
 struct ScreenState {
     Resolution Window{540, 960};
@@ -30,6 +28,9 @@ struct ScreenState {
     std::optional<Resolution> Forced;
     std::optional<Resolution> ResizeRequest;
     bool FullScreen = false;
+    // Each run begins in step with the display.
+    int FrameRateCap = 0;
+    bool VSync = true;
 };
 
 ScreenState& Current() { return State<ScreenState>(); }
@@ -115,11 +116,11 @@ int Screen::QualityLevel() {
 
 void Screen::SetQualityLevel(int level) { Remember(QualityKey, level); }
 
-int Screen::FrameRateCap() { return std::max(Preferences::GetInt(FrameRateCapKey, 0), 0); }
-void Screen::SetFrameRateCap(int framesPerSecond) { Remember(FrameRateCapKey, framesPerSecond); }
+int Screen::FrameRateCap() { return Current().FrameRateCap; }
+void Screen::SetFrameRateCap(int framesPerSecond) { Current().FrameRateCap = std::max(framesPerSecond, 0); }
 
-bool Screen::UsesVSync() { return Preferences::GetInt(VSyncKey, FrameRateCap() == 0) != 0; }
-void Screen::SetVSync(bool on) { Remember(VSyncKey, on); }
+bool Screen::UsesVSync() { return Current().VSync; }
+void Screen::SetVSync(bool on) { Current().VSync = on; }
 
 void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
 

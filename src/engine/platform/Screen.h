@@ -56,13 +56,13 @@ public:
     /// Called while the first scene is created, this decides how the window opens.
     static void SetFullScreen(bool fullScreen);
 
-    /// The size, quality, frame-rate cap and vertical sync are remembered from run to run.
+    /// The size and quality are remembered from run to run.
     static std::span<const std::string_view> QualityNames();
     /// An index into QualityNames: 0 low, 1 medium, 2 high.
     static int QualityLevel();
     static void SetQualityLevel(int level);
 
-    /// Frames a second while vertical sync is off; 0 is the display's own rate.
+    /// Frames a second while vertical sync is off; 0 is the display's own rate. Each run begins with vertical sync on.
     static int FrameRateCap();
     static void SetFrameRateCap(int framesPerSecond);
     static bool UsesVSync();

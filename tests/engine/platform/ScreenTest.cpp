@@ -22,15 +22,16 @@ TEST_F(ScreenTest, OnlyWindowsOutsideThePortraitRangeGetBars) {
     }
 }
 
-TEST_F(ScreenTest, DisplayChoicesSurviveARestart) {
+// The window and the picture are kept; every run begins in step with the display.
+TEST_F(ScreenTest, TheSizeAndQualitySurviveARestartAndThePaceDoesNot) {
     Screen::SetResolution({450, 800}, false);
     Screen::SetQualityLevel(0);
     Screen::SetFrameRateCap(30);
-    Screen::SetVSync(true);
+    Screen::SetVSync(false);
     Restart();
     EXPECT_EQ(Screen::WantedWindowSize(), (Resolution{450, 800}));
     EXPECT_EQ(Screen::QualityLevel(), 0);
-    EXPECT_EQ(Screen::FrameRateCap(), 30);
+    EXPECT_EQ(Screen::FrameRateCap(), 0);
     EXPECT_TRUE(Screen::UsesVSync());
 }
 

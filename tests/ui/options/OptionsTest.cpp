@@ -105,14 +105,13 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     Play("tap Video tab\n wait 1");
     Choose("Quality", "Низкое");
     EXPECT_EQ(Screen::QualityLevel(), 0);
+    TapOn("Sync/Toggle");
+    EXPECT_FALSE(Screen::UsesVSync());
     Choose("Limit", "60");
     EXPECT_EQ(Screen::FrameRateCap(), 60);
     TapOn("Bloom/Toggle");
     Choose("Aspect", "4 : 3");
     TapOn("Full screen/Toggle");
-    TapOn("Sync/Toggle");
-    EXPECT_TRUE(Screen::UsesVSync());
-    EXPECT_FALSE(The<Button>("Limit/Choice")->IsEnabled());
     Play("tap Game tab\n wait 1");
     EXPECT_FALSE(Screen::IsFullScreen());
 
@@ -127,7 +126,7 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     EXPECT_TRUE(changed.InputProfile.UseGamePadCursor);
     EXPECT_FLOAT_EQ(changed.CurrentAspect(), 4.f / 3);
     EXPECT_TRUE(changed.PostprocessingMode);
-    EXPECT_TRUE(changed.UseVSync);
+    EXPECT_FALSE(changed.UseVSync);
     EXPECT_EQ(changed.MaxFramerate, 60);
     EXPECT_FALSE(changed.FullscreenMode);
 
@@ -135,10 +134,12 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     const std::string stored = StoredSettings();
     EXPECT_EQ(ToJson(changed).ToText(), stored);
     Launch();
-    EXPECT_EQ(ToJson(Settings()).ToText(), stored);
+    // All but the frame rate: a start runs in step with the display.
+    UserSettings restarted = changed;
+    restarted.UseVSync = true;
+    EXPECT_EQ(ToJson(Settings()).ToText(), ToJson(restarted).ToText());
     EXPECT_EQ(Settings().InputProfile.Forward, KeyCode::Q);
     EXPECT_EQ(Screen::QualityLevel(), 0);
-    EXPECT_EQ(Screen::FrameRateCap(), 60);
     EXPECT_TRUE(Screen::UsesVSync());
     EXPECT_FALSE(Screen::IsFullScreen());
     EXPECT_TRUE(Cursor::IsConfined());
@@ -172,6 +173,39 @@ TEST_F(OptionsTest, EscapeCallsOffACaptureAndLeavesTheKeyAndTheScreen) {
     Play("wait 0.5\n key F\n wait 0.5");
     EXPECT_EQ(KeyLabel("Fire"), "F");
     EXPECT_EQ(UserSettings::Reload().InputProfile.Fire, KeyCode::F);
+}
+
+// Each start runs in step with the display, and the video tab says so; a limit holds from when it is set until the
+// game ends.
+TEST_F(OptionsTest, TheFrameRateShownIsTheOneInForce) {
+    const auto expectShownInForce = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(The<Toggle>("Sync/Toggle")->Value(), Screen::UsesVSync());
+        EXPECT_EQ(The<Button>("Limit/Choice")->IsEnabled(), !Screen::UsesVSync());
+        if (!Screen::UsesVSync()) {
+            EXPECT_EQ(The<Label>("Limit/Choice/Value")->Text(), std::to_string(Screen::FrameRateCap()));
+        }
+    };
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        OpenOptions();
+        Play("tap Video tab\n wait 1");
+        EXPECT_TRUE(Screen::UsesVSync());
+        expectShownInForce("at the start");
+
+        TapOn("Sync/Toggle");
+        EXPECT_FALSE(Screen::UsesVSync());
+        expectShownInForce("with the sync off");
+        Choose("Limit", "60");
+        EXPECT_EQ(Screen::FrameRateCap(), 60);
+        expectShownInForce("with a limit of 60");
+
+        // Another tab and back shows the same.
+        Play("tap Game tab\n wait 1\n tap Video tab\n wait 1");
+        expectShownInForce("back on the tab");
+        Play("pad 1\n wait 1");
+    }
+    EXPECT_EQ(UserSettings::Reload().MaxFramerate, 60);
 }
 
 // Filling a tab's controls from odd values must not write the controls' own idea of them back.
