@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/platform/Preferences.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 constexpr std::array<std::string_view, 3> Qualities = {"Low", "Medium", "High"};
-constexpr Resolution UsualSizes[] = {{360, 640},  {405, 720},   {450, 800},   {540, 960},  {720, 1280},
-                                     {900, 1600}, {1080, 1920}, {1215, 2160}, {1440, 2560}};
+constexpr int UsualHeights[] = {640, 720, 800, 960, 1280, 1600, 1920, 2160, 2560};
+/// How far a size may stray from a shape, for whole pixels, and still count as having it.
+constexpr float ShapeTolerance = 0.01f;
 
 constexpr std::string_view WindowSizeKey = "Screen.WindowSize";
 constexpr std::string_view QualityKey = "Screen.Quality";
@@ -72,8 +74,9 @@ float Screen::Aspect() {
     return size.x / size.y;
 }
 
-PixelBox Screen::Viewport() {
-    const Resolution window = WindowSize();
+PixelBox Screen::Viewport() { return ViewportIn(WindowSize()); }
+
+PixelBox Screen::ViewportIn(Resolution window) {
     auto [width, height] = window;
     if (width * 4 > height * 3) width = (height * 9 + 8) / 16;
     if (window.Width * 20 < height * 9) height = window.Width * 20 / 9;
@@ -82,11 +85,17 @@ PixelBox Screen::Viewport() {
 
 Resolution Screen::WindowSize() { return Current().Window; }
 
-std::vector<Resolution> Screen::Resolutions() {
+std::vector<Resolution> Screen::Resolutions(float heightOverWidth) {
+    const auto hasShape = [heightOverWidth](Resolution size) {
+        const float shape = static_cast<float>(size.Height) / static_cast<float>(size.Width);
+        return std::abs(shape - heightOverWidth) <= ShapeTolerance * heightOverWidth;
+    };
     const Resolution present{Width(), Height()};
     const Resolution desktop = Current().Desktop;
-    std::vector<Resolution> sizes{present};
-    for (Resolution size : UsualSizes) {
+    std::vector<Resolution> sizes;
+    if (hasShape(present)) sizes.push_back(present);
+    for (const int height : UsualHeights) {
+        const Resolution size{static_cast<int>(std::lround(static_cast<float>(height) / heightOverWidth)), height};
         if (size != present && size.Width <= desktop.Width && size.Height <= desktop.Height) sizes.push_back(size);
     }
     std::ranges::sort(sizes);

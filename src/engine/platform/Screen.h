@@ -44,11 +44,14 @@ public:
 
     /// Where the screen lies in the window.
     static PixelBox Viewport();
+    /// Where it would lie in a window of that size.
+    static PixelBox ViewportIn(Resolution window);
     /// The whole window in pixels, bars included.
     static Resolution WindowSize();
 
-    /// The sizes worth offering on this desktop, smallest first. The screen's present size is always one of them.
-    static std::vector<Resolution> Resolutions();
+    /// The window sizes of a shape, height over width, worth offering on this desktop, smallest first. The screen's
+    /// present size is one of them when it has that shape.
+    static std::vector<Resolution> Resolutions(float heightOverWidth);
     /// Asks for a window of this size, or for borderless full screen, in which case the size is kept for later.
     static void SetResolution(Resolution size, bool fullScreen);
 

@@ -18,7 +18,8 @@ TEST_F(ScreenTest, OnlyWindowsOutsideThePortraitRangeGetBars) {
     for (const auto& [window, screen] : cases) {
         Screen::SetWindowSize(window);
         EXPECT_EQ(Screen::Viewport(), screen) << window.Width << "x" << window.Height;
-        EXPECT_THAT(Screen::Resolutions(), testing::Contains(Resolution{screen.Width, screen.Height}));
+        const float shape = static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
+        EXPECT_THAT(Screen::Resolutions(shape), testing::Contains(Resolution{screen.Width, screen.Height}));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/PopupList.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pictures/Picture.h"
@@ -206,6 +207,43 @@ TEST_F(OptionsTest, TheFrameRateShownIsTheOneInForce) {
         Play("pad 1\n wait 1");
     }
     EXPECT_EQ(UserSettings::Reload().MaxFramerate, 60);
+}
+
+// The window stands on end, so an aspect of 4 : 3 is a window three wide and four high; only shapes that the game fills
+// without bars are offered.
+TEST_F(OptionsTest, TheAspectShapesTheWindow) {
+    Launch();
+    OpenOptions();
+    Play("tap Video tab\n wait 1");
+    TapOn("Full screen/Toggle");
+    EXPECT_THAT(The<PopupList>("Aspect/Choice")->Items(), testing::ElementsAre("16 : 9", "16 : 10", "4 : 3", "3 : 2"));
+
+    const std::pair<const char*, float> shapes[] = {{"4 : 3", 4.f / 3}, {"3 : 2", 1.5f}, {"16 : 10", 1.6f}};
+    for (const auto& [aspect, heightOverWidth] : shapes) {
+        SCOPED_TRACE(aspect);
+        Choose("Aspect", aspect);
+        const auto& sizes = The<PopupList>("Resolution/Choice")->Items();
+        ASSERT_FALSE(sizes.empty());
+        for (const std::string& text : sizes) {
+            std::string compact = text;
+            std::erase(compact, ' ');
+            const auto size = ParseResolution(compact);
+            ASSERT_TRUE(size) << text;
+            EXPECT_NEAR(float(size->Height) / size->Width, heightOverWidth, 0.01f) << text;
+        }
+
+        // Leaving the tab makes the window that shape, and the game fills it.
+        Play("tap Game tab\n wait 1");
+        const auto wanted = Screen::TakeResizeRequest();
+        ASSERT_TRUE(wanted);
+        EXPECT_NEAR(float(wanted->Height) / wanted->Width, heightOverWidth, 0.01f);
+        Screen::SetWindowSize(*wanted);
+        RunFrames(2);
+        EXPECT_EQ(Screen::Viewport(), (PixelBox{0, 0, wanted->Width, wanted->Height}));
+        Play("tap Video tab\n wait 1");
+        EXPECT_EQ(The<Label>("Aspect/Choice/Value")->Text(), aspect);
+        EXPECT_EQ(The<Label>("Resolution/Choice/Value")->Text(), fmt::format("{} x {}", wanted->Width, wanted->Height));
+    }
 }
 
 // Filling a tab's controls from odd values must not write the controls' own idea of them back.
