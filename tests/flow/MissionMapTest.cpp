@@ -2,6 +2,7 @@
 
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Interface.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Localization.h"
@@ -92,6 +93,39 @@ TEST_F(MissionMapTest, AClickSelectsAnOpenPointAndAQuickSecondStartsIt) {
 
     Play("tap Level 0\n wait 0.5\n tap Level 0\n wait 2");
     EXPECT_EQ(Scenes::ActiveName(), "Level 0");
+}
+
+// Up and Down follow the main chain in order, Left and Right the side missions that branch off where the focus is.
+TEST_F(MissionMapTest, ArrowKeysWalkTheRoutesOfTheMap) {
+    EnterLobby(Levels({1, 2, 3, 5, 0, 4, 6, 7, 8}));
+    RunSeconds(2);
+    struct Step {
+        const char* Key;
+        const char* FocusAfter;
+    };
+    const Step walk[] = {
+        {"UpArrow", "Level 10"},                                // the first press finds the selected mission
+        {"RightArrow", "Level 10"}, {"LeftArrow", "Level 10"},  // nothing branches off here
+        {"DownArrow", "Level 8"},   {"RightArrow", "Level 9"}, {"RightArrow", "Level 9"}, {"LeftArrow", "Level 8"},
+        {"LeftArrow", "Level 8"},   {"DownArrow", "Level 7"},  {"DownArrow", "Level 6"},  {"DownArrow", "Level 5"},
+        {"DownArrow", "Level 3"},   {"LeftArrow", "Level 4"},  {"UpArrow", "Level 5"},    {"DownArrow", "Level 3"},
+        {"LeftArrow", "Level 4"},   {"DownArrow", "Level 2"},  {"LeftArrow", "Level 2"},  {"DownArrow", "Level 1"},
+        {"LeftArrow", "Level 1"},   {"RightArrow", "Level 0"}, {"LeftArrow", "Level 1"},  {"UpArrow", "Level 2"},
+        {"UpArrow", "Level 3"},     {"RightArrow", "Level 3"}, {"LeftArrow", "Level 4"},  {"RightArrow", "Level 3"},
+    };
+    for (const auto& [key, focusAfter] : walk) {
+        Play(fmt::format("key {}\n wait 0.3", key));
+        const auto focused = Interface::Hovered();
+        ASSERT_TRUE(focused) << key;
+        ASSERT_EQ(focused->Name(), focusAfter) << "after " << key;
+        EXPECT_TRUE(Playtest::FindObjectOnScreen(focusAfter));
+    }
+
+    // Up climbs the chain to its last open mission, and from there leaves the map for the buttons above it.
+    for (int press = 0; press < 5; ++press) Play("key UpArrow\n wait 0.3");
+    EXPECT_EQ(Interface::Hovered()->Name(), "Level 10");
+    Play("key UpArrow\n wait 0.3");
+    EXPECT_FALSE(Interface::Hovered()->Get<MissionPoint>()) << Interface::Hovered()->Name();
 }
 
 TEST_F(MissionMapTest, EveryMissionHasItsNameAndDescription) {

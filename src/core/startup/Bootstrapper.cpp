@@ -15,6 +15,15 @@ struct StartUp {
     bool Initialized = false;
 };
 
+/// A start leaves the frame rate to the platform: in step with the display, whatever was chosen last time. The
+/// options show it so, and keep the stored limit for when the player turns the sync off.
+void KeepPaceWithTheDisplay() {
+    UserSettings& settings = UserSettings::Instance();
+    settings.UseVSync = true;
+    Screen::SetVSync(true);
+    Screen::SetFrameRateCap(settings.MaxFramerate);
+}
+
 /// In this order: the records need the storage service, and the language needs the settings.
 void BringUpServices() {
     Servicer().ResetAll();
@@ -25,6 +34,7 @@ void BringUpServices() {
     Screen::SetFullScreen(UserSettings::Instance().FullscreenMode);
     Localizer::Initialize();
     SaveData::Reload();
+    KeepPaceWithTheDisplay();
 }
 
 }  // namespace

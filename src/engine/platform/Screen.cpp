@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 #include "engine/platform/Preferences.h"
@@ -16,13 +17,12 @@ namespace {
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 constexpr std::array<std::string_view, 3> Qualities = {"Low", "Medium", "High"};
-constexpr Resolution UsualSizes[] = {{360, 640},  {405, 720},   {450, 800},   {540, 960},  {720, 1280},
-                                     {900, 1600}, {1080, 1920}, {1215, 2160}, {1440, 2560}};
+constexpr int UsualHeights[] = {640, 720, 800, 960, 1280, 1600, 1920, 2160, 2560};
+/// How far a size may stray from a shape, for whole pixels, and still count as having it.
+constexpr float ShapeTolerance = 0.01f;
 
 constexpr std::string_view WindowSizeKey = "Screen.WindowSize";
 constexpr std::string_view QualityKey = "Screen.Quality";
-constexpr std::string_view FrameRateCapKey = "Screen.FrameRateCap";
-constexpr std::string_view VSyncKey = "Screen.VSync";
 
 struct ScreenState {
     Resolution Window{540, 960};
@@ -30,6 +30,9 @@ struct ScreenState {
     std::optional<Resolution> Forced;
     std::optional<Resolution> ResizeRequest;
     bool FullScreen = false;
+    // Each run begins in step with the display.
+    int FrameRateCap = 0;
+    bool VSync = true;
 };
 
 ScreenState& Current() { return State<ScreenState>(); }
@@ -71,8 +74,9 @@ float Screen::Aspect() {
     return size.x / size.y;
 }
 
-PixelBox Screen::Viewport() {
-    const Resolution window = WindowSize();
+PixelBox Screen::Viewport() { return ViewportIn(WindowSize()); }
+
+PixelBox Screen::ViewportIn(Resolution window) {
     auto [width, height] = window;
     if (width * 4 > height * 3) width = (height * 9 + 8) / 16;
     if (window.Width * 20 < height * 9) height = window.Width * 20 / 9;
@@ -81,11 +85,17 @@ PixelBox Screen::Viewport() {
 
 Resolution Screen::WindowSize() { return Current().Window; }
 
-std::vector<Resolution> Screen::Resolutions() {
+std::vector<Resolution> Screen::Resolutions(float heightOverWidth) {
+    const auto hasShape = [heightOverWidth](Resolution size) {
+        const float shape = static_cast<float>(size.Height) / static_cast<float>(size.Width);
+        return std::abs(shape - heightOverWidth) <= ShapeTolerance * heightOverWidth;
+    };
     const Resolution present{Width(), Height()};
     const Resolution desktop = Current().Desktop;
-    std::vector<Resolution> sizes{present};
-    for (Resolution size : UsualSizes) {
+    std::vector<Resolution> sizes;
+    if (hasShape(present)) sizes.push_back(present);
+    for (const int height : UsualHeights) {
+        const Resolution size{static_cast<int>(std::lround(static_cast<float>(height) / heightOverWidth)), height};
         if (size != present && size.Width <= desktop.Width && size.Height <= desktop.Height) sizes.push_back(size);
     }
     std::ranges::sort(sizes);
@@ -115,11 +125,11 @@ int Screen::QualityLevel() {
 
 void Screen::SetQualityLevel(int level) { Remember(QualityKey, level); }
 
-int Screen::FrameRateCap() { return std::max(Preferences::GetInt(FrameRateCapKey, 0), 0); }
-void Screen::SetFrameRateCap(int framesPerSecond) { Remember(FrameRateCapKey, framesPerSecond); }
+int Screen::FrameRateCap() { return Current().FrameRateCap; }
+void Screen::SetFrameRateCap(int framesPerSecond) { Current().FrameRateCap = std::max(framesPerSecond, 0); }
 
-bool Screen::UsesVSync() { return Preferences::GetInt(VSyncKey, FrameRateCap() == 0) != 0; }
-void Screen::SetVSync(bool on) { Remember(VSyncKey, on); }
+bool Screen::UsesVSync() { return Current().VSync; }
+void Screen::SetVSync(bool on) { Current().VSync = on; }
 
 void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/GraphicsContext.h"
 #include "engine/platform/Handle.h"
@@ -99,6 +100,14 @@ void Window::ApplyDisplayMode() {
     if (_fullScreen != Screen::IsFullScreen()) {
         _fullScreen = Screen::IsFullScreen();
         SDL_SetWindowFullscreen(_window, _fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Full screen is the window manager's to grant. Where none runs, the window takes the display by itself, and
+        // gives it back the same way.
+        if (!DesktopWindow::IsManaged(_window)) {
+            if (_fullScreen)
+                DesktopWindow::Cover(_window);
+            else
+                Resize(Screen::TakeResizeRequest().value_or(_windowedSize));
+        }
     }
     if (!_fullScreen) {
         if (auto size = Screen::TakeResizeRequest()) Resize(*size);
@@ -114,6 +123,7 @@ void Window::Resize(Resolution size) {
         static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(_window), 0)));
     SDL_SetWindowSize(_window, size.Width, size.Height);
     SDL_SetWindowPosition(_window, centre, centre);
+    _windowedSize = size;
 }
 
 void Window::ApplyCursor() {
@@ -132,6 +142,12 @@ void Window::ApplyCursor() {
 }
 
 void Window::Measure() {
+    // The game draws for the window that is there, whatever was asked of the window manager.
+    if (const auto actual = DesktopWindow::ActualSize(_window)) {
+        Screen::SetWindowSize(*actual);
+        _pixelsPerPoint = 1;
+        return;
+    }
     Resolution pixels;
     int widthInPoints = 0;
     SDL_GL_GetDrawableSize(_window, &pixels.Width, &pixels.Height);

@@ -18,19 +18,21 @@ TEST_F(ScreenTest, OnlyWindowsOutsideThePortraitRangeGetBars) {
     for (const auto& [window, screen] : cases) {
         Screen::SetWindowSize(window);
         EXPECT_EQ(Screen::Viewport(), screen) << window.Width << "x" << window.Height;
-        EXPECT_THAT(Screen::Resolutions(), testing::Contains(Resolution{screen.Width, screen.Height}));
+        const float shape = static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
+        EXPECT_THAT(Screen::Resolutions(shape), testing::Contains(Resolution{screen.Width, screen.Height}));
     }
 }
 
-TEST_F(ScreenTest, DisplayChoicesSurviveARestart) {
+// The window and the picture are kept; every run begins in step with the display.
+TEST_F(ScreenTest, TheSizeAndQualitySurviveARestartAndThePaceDoesNot) {
     Screen::SetResolution({450, 800}, false);
     Screen::SetQualityLevel(0);
     Screen::SetFrameRateCap(30);
-    Screen::SetVSync(true);
+    Screen::SetVSync(false);
     Restart();
     EXPECT_EQ(Screen::WantedWindowSize(), (Resolution{450, 800}));
     EXPECT_EQ(Screen::QualityLevel(), 0);
-    EXPECT_EQ(Screen::FrameRateCap(), 30);
+    EXPECT_EQ(Screen::FrameRateCap(), 0);
     EXPECT_TRUE(Screen::UsesVSync());
 }
 
