@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/input/KeyGrab.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -39,7 +40,7 @@ void MainMenuView::OnStart() {
 void MainMenuView::OnFrame() {
     const KeyCode cancel = GamepadSettings::GetShortcutKey(GamepadShortcuts::Cancel);
     const bool isBackPressed = Input::KeyDown(cancel) || Input::KeyDown(KeyCode::Escape);
-    if (CurrentMenu == Menu::Options && isBackPressed && !KeyGrab::IsHeld()) OnBasicClick();
+    if (CurrentMenu == Menu::Options && isBackPressed && !KeyGrab::IsHeld() && Modal::Admits(Object())) OnBasicClick();
 }
 
 void MainMenuView::Refresh() {

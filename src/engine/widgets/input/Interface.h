@@ -12,7 +12,8 @@ class Interface {
 public:
     static ControlScheme Scheme();
 
-    /// The object of the topmost hit area at a point of the screen. `ignored` and all inside it are looked through.
+    /// The object of the topmost hit area at a point of the screen. `ignored` and all inside it are looked through, and
+    /// so is everything outside the modal dialog that is open.
     static Ref<SceneObject> ObjectAt(Vec2 screenPoint, Ref<SceneObject> ignored = nullptr);
 
     /// Under the mouse, last touched, or in the focus of the keys and pad.
