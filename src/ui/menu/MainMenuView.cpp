@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
@@ -48,7 +49,10 @@ void MainMenuView::Refresh() {
     BasicBtnLabel->SetKey(CurrentMenu == Menu::Options ? BackBtnName : OptionsBtnName);
 }
 
-void MainMenuView::OnBasicClick() { SetMenuMode(CurrentMenu == Menu::Options ? Menu::GameMode : Menu::Options); }
+void MainMenuView::OnBasicClick() {
+    SetMenuMode(CurrentMenu == Menu::Options ? Menu::GameMode : Menu::Options);
+    Interface::Refocus();
+}
 
 Routine MainMenuView::PutLoadingScreenAway() {
     if (!LoadingScreen::Instance()) Scenes::Load(Constants::LoadingSceneName, LoadMode::Additive);

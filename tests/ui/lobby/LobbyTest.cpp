@@ -3,6 +3,7 @@
 #include "core/storage/JsonAssets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Localization.h"
@@ -98,6 +99,15 @@ TEST_F(LobbyTest, ADialogOrPanelShutsOutEverythingBehindIt) {
     Play("wait 0.5\n tap Launch\n key H\n wait 1");
     EXPECT_EQ(Scenes::ActiveName(), "lobby");
     EXPECT_EQ(OnTop(), "StoryNotificationPanel(Clone)");
+}
+
+TEST_F(LobbyTest, TheKeysStartOnTheUpgradesFromTheirFirstSystem) {
+    EnterLobby();
+    Play("wait 2\n tap To systems\n wait 1");
+    ASSERT_TRUE(Interface::Hovered());
+    EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Cards/MainWeapon"))) << Interface::Hovered()->Path();
+    Play("key DownArrow\n wait 0.2");
+    EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Cards"))) << Interface::Hovered()->Path();
 }
 
 TEST_F(LobbyTest, ReturnDismissesTheNewBlueprintsAtOnce) {

@@ -56,6 +56,21 @@ TEST_F(MainMenuKeysTest, TheQuestionOverTheCampaignOpensOnKeepAndEscapeAnswersIt
     EXPECT_THAT(SaveData::Instance().PassedLevels, testing::SizeIs(2));
 }
 
+TEST_F(MainMenuKeysTest, EachPageOpensWithItsMainActionInTheFocus) {
+    const std::pair<const char*, const char*> steps[] = {
+        {"wait 0.1", "Continue"},   {"tap Continue/Campaign", "Play"},
+        {"key Escape", "Campaign"}, {"tap Main menu/Options", "Game tab"},
+        {"key Escape", "Continue"},
+    };
+    for (const auto& [action, focused] : steps) {
+        Play(std::string(action) + "\n wait 1");
+        EXPECT_EQ(Focused(), focused) << action;
+    }
+    Play("tap Main menu/Options\n wait 1\n key DownArrow\n wait 0.2");
+    EXPECT_NE(Focused(), "Leave options");
+    EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Options page"))) << Focused();
+}
+
 TEST_F(MainMenuKeysTest, ReturnRightAfterTheStartContinuesTheCampaign) {
     EXPECT_EQ(Focused(), "Continue");
     Play("key Return");

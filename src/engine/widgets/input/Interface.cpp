@@ -88,6 +88,8 @@ void Interface::Click(Ref<SceneObject> object) {
 
 void Interface::IgnoreNextClick() { Shared().MouseDeafUntilFrame = Time::FrameCount() + MouseDeafFrames; }
 
+void Interface::Refocus() { Shared().IsRefocusWanted = true; }
+
 void Interface::ShowTooltip(Ref<SceneObject> object) {
     HideTooltip();
     Shared().TooltipOwner = object;

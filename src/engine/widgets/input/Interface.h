@@ -29,6 +29,9 @@ public:
     /// For whoever has acted on a pad button: drops the mouse click that a pad-driven pointer makes of that press.
     static void IgnoreNextClick();
 
+    /// For a screen that has changed its page: the focus goes to the new page's main action, as on a new screen.
+    static void Refocus();
+
     /// Shows the object's tooltip at once, in place of any other.
     static void ShowTooltip(Ref<SceneObject> object);
     static void HideTooltip();

@@ -74,6 +74,8 @@ void KeyReader::ReadLayer() {
     const bool isNewLayer = Ref<Component>(root) != _screen || Ref<Component>(dialog) != _dialog;
     // Hidden or covered, rather than left by the mouse.
     const bool isFocusLost = _hadFocus && (!_focused || !KeyNavigation::IsUncovered(*_focused));
+    const bool isNewPage = std::exchange(State<InterfaceState>().IsRefocusWanted, false);
+    if (isNewPage && Interface::Scheme() != ControlScheme::Touch) Interface::SetHovered(nullptr);
     _screen = root;
     _dialog = dialog;
     if (isNewLayer) {
@@ -92,7 +94,7 @@ void KeyReader::ReadLayer() {
             _openedFrom.emplace_back(dialog, _focused);
         _returnTo = back;
     }
-    if (isNewLayer || isFocusLost) {
+    if (isNewLayer || isFocusLost || isNewPage) {
         _wantsFocus = Interface::Scheme() != ControlScheme::Touch;
         _pointerAt = Input::MousePosition();
     }
