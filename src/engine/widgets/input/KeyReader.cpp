@@ -79,20 +79,22 @@ void KeyReader::ReadLayer() {
     _screen = root;
     _dialog = dialog;
     if (isNewLayer) {
-        // A dialog that has closed gives the focus back to the control that opened it.
+        // A dialog that has closed gives the focus back to the control that opened it. One that opens over others
+        // leaves them be.
+        const auto same = [&](const auto& entry) { return entry.first == Ref<Component>(dialog); };
+        const bool isReturn = !dialog || std::ranges::any_of(_openedFrom, same);
         Ref<SceneObject> back;
-        while (!_openedFrom.empty() &&
-               (!_openedFrom.back().first || _openedFrom.back().first != Ref<Component>(dialog))) {
+        while (!_openedFrom.empty() && !same(_openedFrom.back())) {
             const auto& [closed, openedFrom] = _openedFrom.back();
+            if (!isReturn && closed && closed->IsActiveAndEnabled()) break;
             // It may still be fading away, with its buttons under the pointer.
             const auto hovered = Interface::Hovered();
             if (closed && hovered && hovered->IsInside(closed->Object())) Interface::SetHovered(nullptr);
             back = openedFrom;
             _openedFrom.pop_back();
         }
-        if (dialog && (_openedFrom.empty() || _openedFrom.back().first != Ref<Component>(dialog)))
-            _openedFrom.emplace_back(dialog, _focused);
-        _returnTo = back;
+        if (!isReturn) _openedFrom.emplace_back(dialog, _focused);
+        _returnTo = isReturn ? back : nullptr;
     }
     if (isNewLayer || isFocusLost || isNewPage) {
         _wantsFocus = Interface::Scheme() != ControlScheme::Touch;
