@@ -114,6 +114,12 @@ TEST_F(GamepadJourneyTest, GoesFromTheMainMenuThroughTheOptionsMapAndHangarToALe
     Press(SDL_CONTROLLER_BUTTON_B);
     ASSERT_TRUE(Shows("Modes/Campaign"));
 
+    // B closes the campaign's dialog, one step back at a time as everywhere.
+    Click("Modes/Campaign");
+    ASSERT_TRUE(Shows("Play"));
+    Press(SDL_CONTROLLER_BUTTON_B);
+    ASSERT_FALSE(Shows("Play"));
+
     Click("Modes/Campaign");
     Click("Play");
     ASSERT_TRUE(AwaitScene("lobby"));
@@ -147,8 +153,22 @@ TEST_F(GamepadJourneyTest, GoesFromTheMainMenuThroughTheOptionsMapAndHangarToALe
     EXPECT_EQ(StorageCount(), stored) << "the item was not taken apart";
     EXPECT_NE(SaveData::Instance().GetPlayerData(0).Components, components);
 
+    // Y opens the materia panel, and B closes it and then leaves the hangar for the map.
+    Press(SDL_CONTROLLER_BUTTON_Y);
+    ASSERT_TRUE(Shows("CloseSpender"));
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(Shows("CloseSpender"));
+    EXPECT_TRUE(Shows("Deconstructor"));
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_TRUE(Shows("Launch")) << "B did not go back to the map";
+
+    // Start opens the menu over the map, and B closes it again.
+    Press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(Shows("OpenOptions"));
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(Shows("OpenOptions"));
+
     // Back on the map, A on the launch button starts the chosen mission.
-    Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     ASSERT_TRUE(AwaitScene("lobby"));
     Step(60);
     Click("Launch");

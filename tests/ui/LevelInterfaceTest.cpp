@@ -6,6 +6,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
 #include "flow/results/VictoryController.h"
 #include "playtest/Sight.h"
@@ -138,6 +140,38 @@ TEST_F(LevelInterfaceTest, LeavingThroughTheMenuAsksFirstAndLeavesNothingPaused)
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_FALSE(GameManager::Instance()->IsShipMovedOnStart());
     }
+}
+
+TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
+    EnterEmptyLevel();
+    for (const KeyCode no : {KeyCode::Escape, KeyCode::JoystickButton1}) {
+        Player().Press(KeyCode::Escape);
+        RunSeconds(0.5f);
+        for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
+        RunSeconds(0.5f);
+        ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
+        EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
+        Player().Press(no);
+        RunSeconds(1);
+        EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)");
+        EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
+        EXPECT_EQ(Menus(), 1);
+        EXPECT_EQ(Time::Scale(), 0);
+        Player().Press(KeyCode::Escape);
+        RunSeconds(0.5f);
+        EXPECT_EQ(Menus(), 0);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "Level 99");
+}
+
+TEST_F(LevelInterfaceTest, ReturnLeavesTheEndDialogAtOnce) {
+    EnterEmptyLevel();
+    Level()->EndLevel(false);
+    Player().AwaitText("Mission failed");
+    ASSERT_TRUE(RunUntil(CanContinue, 5));
+    Player().Press(KeyCode::Return);
+    EXPECT_TRUE(Reaches("lobby"));
 }
 
 TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {

@@ -10,6 +10,7 @@
 #include "engine/widgets/input/HitArea.h"
 #include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/KeyNavigation.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/layout/Anchor.h"
 #include "engine/widgets/layout/Grid.h"
 #include "engine/widgets/layout/Table.h"
@@ -27,7 +28,7 @@ namespace Engine {
 void RegisterWidgetTypes(TypeRegistry& types) {
     types.Add<InterfaceRoot, Widget, Picture, SpriteAtlas, Label, Typewriter>();
     types.Add<Anchor, Grid, Table, ScrollView, ScrollBar, CenterOnChild>();
-    types.Add<HitArea, KeyGrab, KeyNavigation, EventTrigger, Draggable, DropTarget>();
+    types.Add<HitArea, KeyGrab, KeyNavigation, Modal, EventTrigger, Draggable, DropTarget>();
     types.Add<Button, Toggle, ProgressBar, Slider, PopupList, PopupMenu>();
     types.Add<PositionTweener, RotationTweener, ScaleTweener, AlphaTweener, ColorTweener, OrthoSizeTweener>();
 }

@@ -1,9 +1,15 @@
 #include "ui/dialogs/BaseAnimatedDialog.h"
 
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/tweeners/Tweeners.h"
 
 namespace Korvane {
 namespace {
+
+/// A modal dialog holds the player from its showing to the start of its closing, not while it fades away.
+void SetModal(const SceneObject& object, bool isModal) {
+    if (const auto modal = object.Get<Modal>()) modal->SetEnabled(isModal);
+}
 
 /// The tweener whose end is the end of the closing.
 Ref<Tweener> Leading(Ref<Tweener> position, Ref<Tweener> alpha) { return position ? position : alpha; }
@@ -18,6 +24,7 @@ void BaseAnimatedDialog::Describe(Fields<BaseAnimatedDialog>& fields) {
 
 void BaseAnimatedDialog::OnShow() {
     Object().SetActive(true);
+    SetModal(Object(), true);
     PosTween = Object().Get<PositionTweener>();
     AlphaTween = Object().Get<AlphaTweener>();
     if (const auto leading = Leading(PosTween, AlphaTween)) {
@@ -28,6 +35,7 @@ void BaseAnimatedDialog::OnShow() {
 }
 
 void BaseAnimatedDialog::Close() {
+    SetModal(Object(), false);
     if (PosTween) PosTween->PlayReverse();
     if (const auto leading = Leading(PosTween, AlphaTween)) {
         leading->Finished.Set(this, &BaseAnimatedDialog::OnReverseTweenFinished);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeCodec.h"
 #include "engine/widgets/input/KeyGrab.h"
+#include "engine/widgets/input/Modal.h"
 #include "ui/gamepad/UIGamepadCursor.h"
 
 namespace Korvane {
@@ -19,7 +20,9 @@ void PauseRequester::OnFrame() {
         return Input::KeyDown(key) &&
                !(key == UIGamepadCursor::GamepadEscapeCode && World::FindComponent<UIGamepadCursor>());
     };
-    if (std::ranges::any_of(_btns, asks) && !KeyGrab::IsHeld()) Request();
+    // A dialog or panel open over the scene takes Escape for itself, to go back one step; the menu comes only from the
+    // scene itself.
+    if (std::ranges::any_of(_btns, asks) && !KeyGrab::IsHeld() && Modal::Admits(Object())) Request();
 }
 
 void PauseRequester::Request() {

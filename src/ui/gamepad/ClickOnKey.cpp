@@ -6,6 +6,7 @@
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/KeyNavigation.h"
+#include "engine/widgets/input/Modal.h"
 
 /// Its values are key codes too.
 template <>
@@ -27,7 +28,7 @@ struct Engine::Codec<Korvane::GamepadShortcuts> {
 namespace Korvane {
 
 void ClickShortcut::OnFrame() {
-    if (!IsPressed() || KeyGrab::IsHeld()) return;
+    if (!IsPressed() || KeyGrab::IsHeld() || !Modal::Admits(Object())) return;
     if (Object().Get<HitArea>() && !KeyNavigation::IsUncovered(Object())) return;
     Interface::IgnoreNextClick();
     StartRoutine(ClickLater());

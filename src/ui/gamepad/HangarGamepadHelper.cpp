@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/layout/Table.h"
 #include "flow/game/GameManager.h"
 #include "ui/dialogs/YesNoDialogView.h"
@@ -97,6 +98,8 @@ void HangarGamepadHelper::OnIngameMenuClose(MenuType menu) {
 void HangarGamepadHelper::OnFrame() {
     // The bumper that leaves the hangar also opens it.
     if (Time::FrameCount() == _openedInFrame) return;
+    // A panel or question over the hangar has the pad to itself.
+    if (!Modal::Admits(Object())) return LeavePadToFocus(true);
 
     const bool hasWorkshop = !GameManager::Instance()->IsArenaMode();
     StepSections(hasWorkshop);

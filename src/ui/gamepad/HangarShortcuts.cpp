@@ -2,12 +2,14 @@
 
 #include "core/settings/GamepadSettings.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/input/Modal.h"
 #include "ui/hangar/systems/UIHangar.h"
 #include "ui/hangar/workshop/MateriaSpender.h"
 
 namespace Korvane {
 
 void MateriaSpenderGamepadHelper::OnFrame() {
+    if (!Modal::Admits(Object())) return;
     if (Input::KeyDown(GamepadSettings::BtnTop)) {
         Object().Get<MateriaSpender>()->Show();
     } else if (Input::KeyDown(GamepadSettings::GetShortcutKey(GamepadShortcuts::Cancel))) {
@@ -16,7 +18,7 @@ void MateriaSpenderGamepadHelper::OnFrame() {
 }
 
 void NewHangarGamepadHelper::OnFrame() {
-    if (Input::KeyDown(GamepadSettings::LeftBumper)) StartRoutine(Exit());
+    if (Input::KeyDown(GamepadSettings::LeftBumper) && Modal::Admits(Object())) StartRoutine(Exit());
 }
 
 Routine NewHangarGamepadHelper::Exit() {

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/Modal.h"
 #include "flow/map/MissionPoint.h"
 #include "ui/lobby/MissionsPanelView.h"
 
@@ -28,7 +29,7 @@ void LobbyGamepadHelper::OnCreate() { _lobby = Object().Get<LobbyPanelView>(); }
 
 void LobbyGamepadHelper::OnFrame() {
     // The press that has just closed a menu or the hangar is not meant for the lobby.
-    if (Time::FrameCount() == _enabledInFrame) return;
+    if (Time::FrameCount() == _enabledInFrame || !Modal::Admits(Object())) return;
 
     if (Input::KeyDown(GamepadSettings::LeftBumper)) {
         _lobby->OnHangarClick();

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/HitArea.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/tweeners/Tweeners.h"
 #include "flow/arena/ModeServiceProviders.h"
 #include "flow/game/GameManager.h"
@@ -49,7 +50,7 @@ void MissionsPanelView::EnterCampaign() {
 void MissionsPanelView::OnStart() { Cursor::SetVisible(true); }
 
 void MissionsPanelView::OnFrame() {
-    if (Input::KeyDown(KeyCode::H)) OnHangarClick();
+    if (Input::KeyDown(KeyCode::H) && Modal::Admits(Object())) OnHangarClick();
 }
 
 void MissionsPanelView::Show() {

@@ -8,6 +8,7 @@
 #include "core/utils/Utils.h"
 #include "core/utils/WidgetUtils.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/text/Label.h"
 #include "flow/map/LocalRoutineRunner.h"
@@ -81,6 +82,8 @@ void StoryNotificationView::Initialize(const StoryNotification& entry, Callback<
         SignalProvider::OnIngameMenuOpenSignal().Dispatch(Type);
         return;
     }
+    // In a level it passes over the fight, and takes nothing from the player.
+    if (const auto modal = Object().Get<Modal>()) modal->DestroyComponent();
     Object().SetLocalScale(ScaleInLevel);
     _darkBackground->SetActive(false);
     CloseBtn->Object().SetActive(false);

@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyGrab.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/loading/LoadingScreen.h"
 
@@ -39,7 +41,7 @@ void MainMenuView::OnStart() {
 void MainMenuView::OnFrame() {
     const KeyCode cancel = GamepadSettings::GetShortcutKey(GamepadShortcuts::Cancel);
     const bool isBackPressed = Input::KeyDown(cancel) || Input::KeyDown(KeyCode::Escape);
-    if (CurrentMenu == Menu::Options && isBackPressed && !KeyGrab::IsHeld()) OnBasicClick();
+    if (CurrentMenu == Menu::Options && isBackPressed && !KeyGrab::IsHeld() && Modal::Admits(Object())) OnBasicClick();
 }
 
 void MainMenuView::Refresh() {
@@ -47,7 +49,10 @@ void MainMenuView::Refresh() {
     BasicBtnLabel->SetKey(CurrentMenu == Menu::Options ? BackBtnName : OptionsBtnName);
 }
 
-void MainMenuView::OnBasicClick() { SetMenuMode(CurrentMenu == Menu::Options ? Menu::GameMode : Menu::Options); }
+void MainMenuView::OnBasicClick() {
+    SetMenuMode(CurrentMenu == Menu::Options ? Menu::GameMode : Menu::Options);
+    Interface::Refocus();
+}
 
 Routine MainMenuView::PutLoadingScreenAway() {
     if (!LoadingScreen::Instance()) Scenes::Load(Constants::LoadingSceneName, LoadMode::Additive);

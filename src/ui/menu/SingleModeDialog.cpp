@@ -4,6 +4,7 @@
 #include "core/utils/WidgetUtils.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/layout/Table.h"
 
 namespace Korvane {
@@ -42,16 +43,21 @@ void SingleModeDialog::CloseUpOverNewGame() {
     frame.SetLocalPosition(frame.LocalPosition() - Vec2{0, gap / 2});
 }
 
+// The question opens on the answer that keeps the campaign, and Escape gives that answer. The other has to be chosen.
 void SingleModeDialog::ShowConfirmation() {
     _newGameBtn->SetEnabled(false);
     for (const auto& answer : {YesBtn, NoBtn}) {
         answer->SetActive(true);
         Utils::PlayTweensForward(*answer);
     }
-    Interface::SetHovered(YesBtn);
+    if (const auto modal = Object().Get<Modal>()) {
+        _closeBtn = std::exchange(modal->Back, NoBtn);
+    }
+    Interface::SetHovered(NoBtn);
 }
 
 void SingleModeDialog::HideConfirmation() {
+    if (const auto modal = Object().Get<Modal>(); modal && modal->Back == NoBtn) modal->Back = _closeBtn;
     for (const auto& answer : {YesBtn, NoBtn}) {
         Utils::PlayTweensReverse(*answer);
         answer->SetActive(false);

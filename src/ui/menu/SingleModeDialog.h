@@ -25,6 +25,8 @@ private:
     void HideConfirmation();
 
     Ref<Button> _newGameBtn;
+    /// What Escape clicks while the question is not asked.
+    Ref<SceneObject> _closeBtn;
     /// The panel around the buttons, which closes up from the top while there is no new-game button.
     Ref<Widget> _frame;
 };

@@ -56,6 +56,10 @@ TEST_F(HangarTest, BuildingAndBuyingGoByTheRealCounts) {
     EXPECT_EQ(OnDisk().Players[0].Materia, 50);
     EXPECT_EQ(The<Label>("Gears/Change")->Text(), "+1");
 
+    // The open panel keeps the bench from the pointer, though it leaves it in view.
+    Tap("Build");
+    EXPECT_THAT(Player().Storage, IsEmpty());
+    Tap("CloseSpender");
     Tap("Build");
     EXPECT_THAT(Player().Storage, ElementsAre(Scattergun));
     EXPECT_THAT(Player().Components, Each(0));

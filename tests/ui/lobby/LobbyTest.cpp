@@ -3,6 +3,8 @@
 #include "core/storage/JsonAssets.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Interface.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Localization.h"
 #include "flow/level/SceneController.h"
@@ -42,18 +44,79 @@ TEST_F(LobbyTest, TheKeyThatClosesSomethingOverTheMapDoesNotStartALevel) {
     EXPECT_EQ(Scenes::ActiveName(), "lobby");
 }
 
-TEST_F(LobbyTest, EscapeClosesTheComponentShopBeforeItOpensTheMenu) {
+std::string OnTop() { return Modal::Topmost() ? Modal::Topmost()->Object().Name() : "the map"; }
+
+TEST_F(LobbyTest, EscapeAndThePadsCancelGoBackOneLayerAtATime) {
+    for (const char* back : {"key Escape", "pad 1"}) {
+        SaveData::Instance().GetPlayerData(0).NewBlueprints = {87};
+        EnterLobby();
+        const auto steps = {std::pair{"wait 2\n tap To hangar", "NewBlueprints"},
+                            {back, "Hangar"},
+                            {"tap BuyComponents", "Spender"},
+                            {back, "Hangar"},
+                            {back, "the map"},
+                            {"tap To systems", "ShipSystems"},
+                            {back, "the map"},
+                            {"tap Menu", "LobbyMenu(Clone)"},
+                            {"tap OpenOptions", "Options page"},
+                            {back, "LobbyMenu(Clone)"},
+                            {"tap Exit", "Confirmation"},
+                            {back, "LobbyMenu(Clone)"},
+                            {back, "the map"}};
+        for (const auto& [action, shown] : steps) {
+            Play(std::string(action) + "\n wait 1");
+            EXPECT_EQ(OnTop(), shown) << back << " after " << action;
+        }
+        EXPECT_EQ(Scenes::ActiveName(), "lobby");
+    }
+    Play("key Escape\n wait 1");
+    EXPECT_EQ(OnTop(), "LobbyMenu(Clone)") << "only over the map itself does Escape open the menu";
+}
+
+TEST_F(LobbyTest, ADialogOrPanelShutsOutEverythingBehindIt) {
     SaveData::Instance().ClearNewBlueprints();
+    PlayerData& player = SaveData::Instance().GetPlayerData(0);
+    player.Storage = {39};
+    player.Equipped[3] = 41;
     EnterLobby();
     Play("wait 2\n tap To hangar\n tap BuyComponents\n wait 0.5");
-    const auto shop = World::FindComponent<MateriaSpender>();
-    ASSERT_TRUE(shop->IsOpen());
+    const auto fitted = player.Equipped;
+    const auto storage = player.Storage;
 
-    Play("key Escape\n wait 1");
-    EXPECT_FALSE(shop->IsOpen());
-    EXPECT_FALSE(World::Find("LobbyMenu(Clone)"));
-    Play("key Escape\n wait 1");
-    EXPECT_TRUE(World::Find("LobbyMenu(Clone)"));
+    // The gun on the ship into the bin, an item onto the ship by a right click, and the pad's build and leave.
+    Play(
+        "drag NoseSlot/Gatling -> Deconstructor\n right-click PulseCannon\n wait 0.5\n pad 2\n pad 4\n key H\n wait 1");
+    EXPECT_EQ(player.Equipped, fitted);
+    EXPECT_EQ(player.Storage, storage);
+    EXPECT_EQ(OnTop(), "Spender");
+    Play("key Escape\n wait 1\n right-click PulseCannon\n wait 0.5");
+    EXPECT_NE(player.Storage, storage) << "the hangar takes the same right click once the panel is closed";
+
+    // And a note over the map takes the launch keys and button for itself.
+    SceneController::LastLevelPlayed() = "Level 2";
+    EnterLobby({"Level 1", "Level 2"});
+    ASSERT_TRUE(RunUntil([] { return bool(OpenNote()); }, 10));
+    Play("wait 0.5\n tap Launch\n key H\n wait 1");
+    EXPECT_EQ(Scenes::ActiveName(), "lobby");
+    EXPECT_EQ(OnTop(), "StoryNotificationPanel(Clone)");
+}
+
+TEST_F(LobbyTest, TheKeysStartOnTheUpgradesFromTheirFirstSystem) {
+    EnterLobby();
+    Play("wait 2\n tap To systems\n wait 1");
+    ASSERT_TRUE(Interface::Hovered());
+    EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Cards/MainWeapon"))) << Interface::Hovered()->Path();
+    Play("key DownArrow\n wait 0.2");
+    EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Cards"))) << Interface::Hovered()->Path();
+}
+
+TEST_F(LobbyTest, ReturnDismissesTheNewBlueprintsAtOnce) {
+    SaveData::Instance().GetPlayerData(0).NewBlueprints = {87};
+    EnterLobby();
+    Play("wait 2\n tap To hangar\n wait 1");
+    ASSERT_EQ(OnTop(), "NewBlueprints");
+    Play("key Return\n wait 1");
+    EXPECT_EQ(OnTop(), "Hangar");
 }
 
 TEST_F(LobbyTest, NotesAfterALevelComeInTurnAndOnlyOnce) {

@@ -9,6 +9,7 @@
 #include "engine/widgets/input/HitArea.h"
 #include "engine/widgets/input/InterfaceState.h"
 #include "engine/widgets/input/KeyReader.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/input/PointerReader.h"
 
 namespace Engine {
@@ -56,6 +57,8 @@ Ref<SceneObject> Interface::ObjectAt(Vec2 screenPoint, Ref<SceneObject> ignored)
             const auto& shown = *each;
             if (!shown.IsStillThere() || (shown.Clip && !shown.Clip->Contains(point))) continue;
             SceneObject& object = shown.Item->Object();
+            // Behind a modal dialog, nothing takes the pointer, wherever the dialog's own areas end.
+            if (!Modal::Admits(object)) continue;
             if (shown.Item->Contains(point) && !(ignored && object.IsInside(*ignored))) return object;
         }
     }
@@ -84,6 +87,8 @@ void Interface::Click(Ref<SceneObject> object) {
 }
 
 void Interface::IgnoreNextClick() { Shared().MouseDeafUntilFrame = Time::FrameCount() + MouseDeafFrames; }
+
+void Interface::Refocus() { Shared().IsRefocusWanted = true; }
 
 void Interface::ShowTooltip(Ref<SceneObject> object) {
     HideTooltip();

@@ -12,7 +12,8 @@ class Interface {
 public:
     static ControlScheme Scheme();
 
-    /// The object of the topmost hit area at a point of the screen. `ignored` and all inside it are looked through.
+    /// The object of the topmost hit area at a point of the screen. `ignored` and all inside it are looked through, and
+    /// so is everything outside the modal dialog that is open.
     static Ref<SceneObject> ObjectAt(Vec2 screenPoint, Ref<SceneObject> ignored = nullptr);
 
     /// Under the mouse, last touched, or in the focus of the keys and pad.
@@ -27,6 +28,9 @@ public:
     static void Click(Ref<SceneObject> object);
     /// For whoever has acted on a pad button: drops the mouse click that a pad-driven pointer makes of that press.
     static void IgnoreNextClick();
+
+    /// For a screen that has changed its page: the focus goes to the new page's main action, as on a new screen.
+    static void Refocus();
 
     /// Shows the object's tooltip at once, in place of any other.
     static void ShowTooltip(Ref<SceneObject> object);

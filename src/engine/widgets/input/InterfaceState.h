@@ -21,6 +21,7 @@ struct InterfaceState {
     /// The game also turns the pad's confirm button into a mouse click, which must not count a second time.
     std::int64_t MouseDeafUntilFrame = 0;
     std::int64_t LastFrameRead = -1;
+    bool IsRefocusWanted = false;
 };
 
 }  // namespace Engine

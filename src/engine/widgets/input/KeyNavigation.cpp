@@ -6,6 +6,7 @@
 #include "engine/content/Fields.h"
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/input/HitArea.h"
+#include "engine/widgets/input/Modal.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +29,7 @@ bool IsUncoveredAt(std::span<const Shown<HitArea>> areas, std::size_t index) {
     const Vec2 center = own.Item->WorldArea().Center();
     const Vec2 point = own.Clip ? glm::clamp(center, own.Clip->Min, own.Clip->Max) : center;
     if (!root || own.Item->WorldArea().IsEmpty() || !root->WorldArea().Contains(point)) return false;
+    if (!Modal::Admits(object)) return false;
 
     return std::ranges::none_of(areas.subspan(index + 1), [&](const Shown<HitArea>& other) {
         const bool scrollsAlong = own.Clip && other.Clip == own.Clip;

@@ -13,7 +13,8 @@ public:
     static Ref<SceneObject> Next(Ref<SceneObject> from, Vec2 direction);
     /// The uncovered control that is marked `First`, if any.
     static Ref<SceneObject> Preferred();
-    /// Whether the object has a hit area on screen, or scrolled out of view, that no other covers.
+    /// Whether the object has a hit area on screen, or scrolled out of view, that no other covers, and no modal dialog
+    /// shuts it out.
     static bool IsUncovered(const SceneObject& object);
 
     /// Takes the focus by itself when its screen opens under keys or pad.

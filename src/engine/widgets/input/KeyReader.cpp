@@ -8,7 +8,9 @@
 #include "engine/widgets/InterfaceRoot.h"
 #include "engine/widgets/input/InterfaceListener.h"
 #include "engine/widgets/input/InterfaceState.h"
+#include "engine/widgets/input/KeyGrab.h"
 #include "engine/widgets/input/KeyNavigation.h"
+#include "engine/widgets/input/Modal.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr float FirstRepeatDelay = 0.4f;
 constexpr float RepeatDelay = 0.12f;
 constexpr std::array ConfirmKeys{KeyCode::Return, KeyCode::KeypadEnter, KeyCode::JoystickButton0};
+constexpr std::array BackKeys{KeyCode::Escape, KeyCode::JoystickButton1};
 
 Vec2 HeldDirection() {
     Vec2 held(Input::KeyHeld(KeyCode::RightArrow) - Input::KeyHeld(KeyCode::LeftArrow),
@@ -42,13 +45,67 @@ void Focus(Ref<SceneObject> object) {
 }  // namespace
 
 void KeyReader::Read() {
-    if (Interface::Scheme() == ControlScheme::Controller && !UsableHover()) Focus(KeyNavigation::Preferred());
+    ReadLayer();
+    const bool isLed = Interface::Scheme() == ControlScheme::Controller || _wantsFocus;
+    if (isLed && !UsableHover()) {
+        if (!_returnTo || !_returnTo->IsActiveInHierarchy()) {
+            Focus(KeyNavigation::Preferred());
+        } else if (KeyNavigation::IsUncovered(*_returnTo)) {
+            // Once the closing dialog has faded from over it.
+            Focus(_returnTo);
+        }
+    }
+    if (UsableHover()) _wantsFocus = false;
+    if (!_wantsFocus) _returnTo = nullptr;
+    ReadBack();
     ReadDirection();
     ReadConfirm();
     for (const KeyCode key : AllKeys()) {
         if (IsMouseButton(key) || !Input::KeyDown(key)) continue;
         TellListeners(UsableHover(), [key](InterfaceListener& listener) { listener.OnKey(key); });
     }
+    _focused = UsableHover();
+    _hadFocus = bool(_focused);
+}
+
+void KeyReader::ReadLayer() {
+    const auto root = InterfaceRoot::Main();
+    const auto dialog = Modal::Topmost();
+    const bool isNewLayer = Ref<Component>(root) != _screen || Ref<Component>(dialog) != _dialog;
+    // Hidden or covered, rather than left by the mouse.
+    const bool isFocusLost = _hadFocus && (!_focused || !KeyNavigation::IsUncovered(*_focused));
+    const bool isNewPage = std::exchange(State<InterfaceState>().IsRefocusWanted, false);
+    if (isNewPage && Interface::Scheme() != ControlScheme::Touch) Interface::SetHovered(nullptr);
+    _screen = root;
+    _dialog = dialog;
+    if (isNewLayer) {
+        // A dialog that has closed gives the focus back to the control that opened it. One that opens over others
+        // leaves them be.
+        const auto same = [&](const auto& entry) { return entry.first == Ref<Component>(dialog); };
+        const bool isReturn = !dialog || std::ranges::any_of(_openedFrom, same);
+        Ref<SceneObject> back;
+        while (!_openedFrom.empty() && !same(_openedFrom.back())) {
+            const auto& [closed, openedFrom] = _openedFrom.back();
+            if (!isReturn && closed && closed->IsActiveAndEnabled()) break;
+            // It may still be fading away, with its buttons under the pointer.
+            const auto hovered = Interface::Hovered();
+            if (closed && hovered && hovered->IsInside(closed->Object())) Interface::SetHovered(nullptr);
+            back = openedFrom;
+            _openedFrom.pop_back();
+        }
+        if (!isReturn) _openedFrom.emplace_back(dialog, _focused);
+        _returnTo = isReturn ? back : nullptr;
+    }
+    if (isNewLayer || isFocusLost || isNewPage) {
+        _wantsFocus = Interface::Scheme() != ControlScheme::Touch;
+        _pointerAt = Input::MousePosition();
+    }
+    if (Input::MousePosition() != _pointerAt || !Input::Fingers().empty()) _wantsFocus = false;
+}
+
+void KeyReader::ReadBack() {
+    if (std::ranges::none_of(BackKeys, Input::KeyDown) || KeyGrab::IsHeld()) return;
+    Modal::GoBack();
 }
 
 void KeyReader::ReadDirection() {
@@ -67,7 +124,10 @@ void KeyReader::ReadDirection() {
 
 void KeyReader::ReadConfirm() {
     InterfaceState& state = State<InterfaceState>();
-    if (state.HoverIsFocus && std::ranges::any_of(ConfirmKeys, Input::KeyDown) && !_pressed) {
+    const bool isConfirmDown = std::ranges::any_of(ConfirmKeys, Input::KeyDown);
+    // With nothing in the focus, Return means the main action.
+    if (isConfirmDown && !_pressed && !UsableHover()) Focus(KeyNavigation::Preferred());
+    if (state.HoverIsFocus && isConfirmDown && !_pressed) {
         _pressed = UsableHover();
         if (_pressed || state.Scheme == ControlScheme::Controller) {
             state.Scheme = ControlScheme::Controller;

@@ -6,10 +6,9 @@
 #include "core/services/ServiceLocator.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/Localizer.h"
-#include "engine/input/Input.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
-#include "engine/widgets/input/KeyGrab.h"
+#include "engine/widgets/input/Modal.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/tweeners/Tweener.h"
@@ -24,7 +23,7 @@ void MateriaSpender::Describe(Fields<MateriaSpender>& fields) {
     fields.Add("_spendBtnsContainer", &MateriaSpender::_spendBtnsContainer);
     fields.Add("_openingTween", &MateriaSpender::_openingTween);
     fields.Add("_descriptionLabel", &MateriaSpender::_descriptionLabel);
-    fields.Add("_keyGrab", &MateriaSpender::_keyGrab);
+    fields.Add("_modal", &MateriaSpender::_modal);
     fields.Handler("Show", &MateriaSpender::Show);
     fields.Handler("Close", &MateriaSpender::Close);
 }
@@ -38,10 +37,6 @@ void MateriaSpender::OnStart() {
     CreateSpendBtns();
     InitDefaultState();
     Subscribe();
-}
-
-void MateriaSpender::OnFrame() {
-    if (IsOpen() && Input::KeyDown(KeyCode::Escape)) Close();
 }
 
 void MateriaSpender::CreateSpendBtns() {
@@ -63,7 +58,7 @@ void MateriaSpender::InitDescription() {
 void MateriaSpender::InitDefaultState() {
     _openingTween->SetEnabled(false);
     _openingTween->ResetToBeginning();
-    _keyGrab->SetEnabled(false);
+    _modal->SetEnabled(false);
     _materiaCounter->SetValue(Service<PlayerDataFasade>().GetMateria());
     for (const auto& button : _spendBtns) button->Object().SetActive(false);
 }
@@ -76,21 +71,21 @@ void MateriaSpender::Subscribe() {
 
 void MateriaSpender::Show() {
     _openingTween->PlayForward();
-    _keyGrab->SetEnabled(true);
+    _modal->SetEnabled(true);
     ValidateBtns();
     if (IsMateriaEnough()) Interface::SetHovered(_spendBtns.front()->Object());
 }
 
 void MateriaSpender::Close() {
     _openingTween->PlayReverse();
-    _keyGrab->SetEnabled(false);
+    _modal->SetEnabled(false);
     const auto hovered = Interface::Hovered();
     if (!hovered || !hovered->IsInside(_spendBtnsContainer->Object())) return;
     Interface::SetHovered(nullptr);
     Interface::SetSelected(nullptr);
 }
 
-bool MateriaSpender::IsOpen() const { return _keyGrab->IsEnabled(); }
+bool MateriaSpender::IsOpen() const { return _modal->IsEnabled(); }
 
 bool MateriaSpender::IsMateriaEnough() {
     return Service<PlayerDataFasade>().GetMateria() >= GameSettings::MateriaToCreateComponent;

@@ -7,7 +7,7 @@
 namespace Engine {
 class Button;
 class Grid;
-class KeyGrab;
+class Modal;
 class Label;
 class Tweener;
 }  // namespace Engine
@@ -16,8 +16,8 @@ namespace Korvane {
 
 class LabelCounterEffect;
 
-/// The panel on which materia buys blueprint components, one at a time. While it is open, Escape closes it and
-/// nothing else.
+/// The panel on which materia buys blueprint components, one at a time. While it is open it is modal: the hangar behind
+/// it takes nothing, and Escape closes it.
 class MateriaSpender : public Component {
 public:
     static void Describe(Fields<MateriaSpender>& fields);
@@ -33,7 +33,6 @@ public:
 private:
     void OnEnable() override;
     void OnStart() override;
-    void OnFrame() override;
     void CreateSpendBtns();
     void InitDescription();
     void InitDefaultState();
@@ -48,8 +47,8 @@ private:
     /// Fades the panel in.
     Ref<Tweener> _openingTween;
     Ref<Label> _descriptionLabel;
-    /// Held while the panel is open, so that its Escape does not also open the menu.
-    Ref<KeyGrab> _keyGrab;
+    /// In force while the panel is open.
+    Ref<Modal> _modal;
     /// By kind.
     std::vector<Ref<Button>> _spendBtns;
 };
