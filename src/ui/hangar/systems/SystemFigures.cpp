@@ -1,5 +1,6 @@
 #include "ui/hangar/systems/SystemFigures.h"
 
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "combat/fields/EnergyBomb.h"
 #include "combat/guns/PlayerGun.h"
 #include "combat/systems/ShipSystemsController.h"
+#include "combat/systems/ShipSystemsData.h"
 #include "core/settings/Localizer.h"
 #include "engine/content/Template.h"
 
@@ -44,15 +46,9 @@ float Whole(float value) { return std::round(value); }
 float Tenths(float value) { return std::round(value * 10) / 10; }
 float Count(int value) { return static_cast<float>(value); }
 
-std::string LevelText(ShipSystemsType type, std::span<const ShipSystemLevelData> levels, int level) {
-    const auto [first, second, third] = SystemFigures(type, levels[level]);
-    const std::string figures =
-        fmt::format(fmt::runtime(Localizer::Get(fmt::format("Figures{}", EnumName(type)))), first, second, third);
-    return fmt::format(fmt::runtime(Localizer::Get("SystemLevelFigures")), level + 1, figures);
-}
-
-}  // namespace
-
+/// The numbers of one level of a ship system, in the order in which its text names them: damage a second for the
+/// guns; the hull for the armour; the spare hulls; for a super weapon the damage of one use, and the charges that a
+/// mission begins with and that it can hold; for the energy shield its seconds and the same two counts.
 std::array<float, 3> SystemFigures(ShipSystemsType type, const ShipSystemLevelData& level) {
     switch (type) {
         case Armor:
@@ -67,6 +63,15 @@ std::array<float, 3> SystemFigures(ShipSystemsType type, const ShipSystemLevelDa
                     Count(level.MaxCountBullets)};
     }
 }
+
+std::string LevelText(ShipSystemsType type, std::span<const ShipSystemLevelData> levels, int level) {
+    const auto [first, second, third] = SystemFigures(type, levels[level]);
+    const std::string figures =
+        fmt::format(fmt::runtime(Localizer::Get(fmt::format("Figures{}", EnumName(type)))), first, second, third);
+    return fmt::format(fmt::runtime(Localizer::Get("SystemLevelFigures")), level + 1, figures);
+}
+
+}  // namespace
 
 std::string SystemLevelsText(ShipSystemsType type, int savedLevel) {
     const auto& systems = ShipSystemsController::Instance()->ShipSystems();
