@@ -85,7 +85,7 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     EXPECT_FALSE(Level()->HasLevelEnded());
 
     ship->Hit(1e6f);
-    Player().AwaitText("Mission failed");
+    Player().AwaitText("Defeat");
     Player().AwaitText("-50%");
     Player().Press(KeyCode::Escape);
     EXPECT_EQ(Menus(), 0);
@@ -179,7 +179,7 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
         EnterEmptyLevel("[]", "Level 3");
         Level()->EndLevel(true);
         RunSeconds(0.8f);
-        EXPECT_TRUE(Reads("Mission complete"));
+        EXPECT_TRUE(Reads("Victory"));
         EXPECT_FALSE(CanContinue());
 
         ASSERT_TRUE(RunUntil(CanContinue, 3));
@@ -221,7 +221,7 @@ TEST_F(LevelInterfaceTest, TheArenaDialogLetsThePlayerGoOnAfterEitherOutcome) {
         EXPECT_FALSE(World::Find("Ship/Lives"));
         Level()->EndLevel(isVictory);
         Player().AwaitText(text);
-        EXPECT_TRUE(Reads(isVictory ? "Mission complete" : "Mission failed"));
+        EXPECT_TRUE(Reads(isVictory ? "Victory" : "Defeat"));
         ASSERT_TRUE(RunUntil(CanContinue, 3));
         Tap("Continue");
         EXPECT_TRUE(Reaches("ArenaHangar"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
 
@@ -32,11 +34,15 @@ private:
     void SetMateriaText();
     void SetupRecomendations();
     void Celebrate(Ref<SceneObject> buttonGO);
+    void ShowLevels();
 
     /// Shown when the screen is left.
     Ref<MenuBase> _lobbyView;
     Ref<Label> _materiaText;
     Ref<Label> _tooltipLocalizer;
+    /// What the described system's levels give, in numbers.
+    Ref<Label> _levelsLabel;
+    std::optional<ShipSystemsType> _describedSystem;
     Ref<Template> _prefabParticle, _prefabParticleButton;
     Ref<SceneObject> _pointForParticle;
     Ref<AudioClip> _upgradeAudioClip, _notEnoughMateriaAudioClip;

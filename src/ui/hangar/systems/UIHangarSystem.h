@@ -45,6 +45,8 @@ public:
     void OnClick() override { OnHover(true); }
     void OnHover(bool isOver) override;
 
+    ShipSystemsType SystemType() const { return _systemType; }
+
 private:
     ShipSystemsType _systemType = ShipSystemsType::MainWeapon;
 };
