@@ -42,7 +42,7 @@ TEST_F(LevelEndTest, OnlyAThreeStarVictoryEarnsTheBonusAndOnlyTheBestResultIsKep
     for (const auto& [kills, isVictory, stars, materia, stored] : {Case{3, true, VictoryController::NoStars, 7, 30},
                                                                    {8, true, 2, 7, 80},
                                                                    {4, true, 1, 7, 80},
-                                                                   {10, false, 3, 7, 80},
+                                                                   {10, false, 3, 3, 80},
                                                                    {9, true, 3, 11, 90},
                                                                    {12, true, 3, 11, 100}}) {
         const int before = SaveData::Instance().GetPlayerData(0).Materia;

@@ -70,6 +70,8 @@ public:
     void StopFire(ShootMode mode);
     void StopFireAll();
     void GunsFiring(bool fire, ShipSystemsType type);
+    /// The main gun, the rockets and the plasma gun: what the main trigger fires.
+    static bool IsMainWeapon(const GunBase& gun);
     void FireMainWeapons();
     void StopFireMainWeapons();
     void FireLighting() { GunsFiring(true, ShipSystemsType::Lighting); }
