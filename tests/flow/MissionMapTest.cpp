@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/settings/Localizer.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/input/Interface.h"
@@ -10,6 +15,7 @@
 #include "flow/map/MissionsManager.h"
 #include "playtest/Sight.h"
 #include "support/MenusTest.h"
+#include "ui/dialogs/NotificationView.h"
 
 namespace Korvane {
 namespace {
@@ -26,6 +32,16 @@ std::vector<std::string> Levels(const std::vector<int>& numbers) {
 
 class MissionMapTest : public MenusTest {
 protected:
+    /// Every file of the data folder, by name.
+    std::map<std::string, std::string> SavedFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Scratch.Path() / "data")) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()].assign(std::istreambuf_iterator<char>(file), {});
+        }
+        return files;
+    }
+
     static std::vector<std::string> Showing(std::string_view look) {
         std::vector<std::string> names;
         for (const auto& point : MissionsManager::Instance()->Missions) {
@@ -126,6 +142,30 @@ TEST_F(MissionMapTest, ArrowKeysWalkTheRoutesOfTheMap) {
     EXPECT_EQ(Interface::Hovered()->Name(), "Level 10");
     Play("key UpArrow\n wait 0.3");
     EXPECT_FALSE(Interface::Hovered()->Get<MissionPoint>()) << Interface::Hovered()->Name();
+}
+
+TEST_F(MissionMapTest, AMissionThatCannotBeLoadedSaysSoAndLeavesTheLobbyAsItWas) {
+    Provide("Scenes/Level 3", "children: [{name: Wreck, NoSuchPart: {}}]");
+    EnterLobby(Levels({1, 2}));
+    Play("wait 2");
+    ASSERT_EQ(GameManager::Instance()->PlayScene, "Level 3");
+    const auto saved = SavedFiles();
+
+    Play("tap Launch\n wait 3");
+    EXPECT_EQ(Scenes::ActiveName(), "lobby");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Scenes/Level 3")));
+    std::vector<std::string> notices;
+    for (const auto& notice : World::FindComponents<NotificationView>()) notices.push_back(notice->Label->Text());
+    EXPECT_THAT(notices, ElementsAre(Localizer::Get("MissionLoadFailed")));
+    EXPECT_EQ(SavedFiles(), saved);
+
+    // Dismissed, the lobby takes orders again: another mission starts from the same buttons.
+    Play("tap Dismiss\n wait 1");
+    EXPECT_TRUE(World::FindComponents<NotificationView>().empty());
+    Play("tap Level 2\n wait 1.2");
+    EXPECT_EQ(GameManager::Instance()->PlayScene, "Level 2");
+    Play("tap Launch\n wait 3");
+    EXPECT_EQ(Scenes::ActiveName(), "Level 2");
 }
 
 TEST_F(MissionMapTest, EveryMissionHasItsNameAndDescription) {

@@ -44,6 +44,8 @@ public:
     static Signal<Tools::Serialization::SaveProblem>& OnSaveFailedSignal() {
         return State<SignalProvider>()._onSaveFailed;
     }
+    /// The name of a scene that could not be loaded; the scene before it goes on.
+    static Signal<const std::string&>& OnSceneLoadFailedSignal() { return State<SignalProvider>()._onSceneLoadFailed; }
 
 private:
     Signal<int, bool> _onBluebprintComponentCollected;
@@ -59,6 +61,7 @@ private:
     Signal<> _updateShipHighlight;
     Signal<> _onExitToMainMenu;
     Signal<Tools::Serialization::SaveProblem> _onSaveFailed;
+    Signal<const std::string&> _onSceneLoadFailed;
 };
 
 }  // namespace Korvane
