@@ -45,6 +45,12 @@ public:
         return State<SignalProvider>()._onSaveFailed;
     }
 
+    /// A record could not be read, and starts afresh. It carries the record's name, the file that holds its damaged
+    /// bytes, and whether that is a copy set aside (else it is the record's own file, which could not be copied).
+    static Signal<const std::string&, const std::string&, bool>& OnRecordDamagedSignal() {
+        return State<SignalProvider>()._onRecordDamaged;
+    }
+
 private:
     Signal<int, bool> _onBluebprintComponentCollected;
     Signal<bool> _onMateriaCollected;
@@ -59,6 +65,7 @@ private:
     Signal<> _updateShipHighlight;
     Signal<> _onExitToMainMenu;
     Signal<Tools::Serialization::SaveProblem> _onSaveFailed;
+    Signal<const std::string&, const std::string&, bool> _onRecordDamaged;
 };
 
 }  // namespace Korvane
