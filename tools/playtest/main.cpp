@@ -36,8 +36,7 @@ struct Flags {
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
-    app.add_option("--data-dir", flags.DataFolder, "The folder of saves and settings (default: a temporary one)")
-        ->type_name("DIR");
+    Korvane::AddDataFolderOption(app, flags.DataFolder, "The folder of saves and settings (default: a temporary one)");
     Korvane::AddCloudOption(app, flags.CloudFolder);
     app.add_option("--seed", flags.Seed, "The same seed and input give the same run (default: 1)")->type_name("N");
     Korvane::AddSizeOption(app, "--size", flags.Size, "The size of the window that is played in (default: 540x960)");
