@@ -159,6 +159,13 @@ TEST_F(LifecycleTest, RoutinesWaitInScaledTimeAndReportWhatEscapes) {
     EXPECT_THAT(TakeErrors(), ElementsAre("A (Witness): overslept"));
 }
 
+TEST(EscapedFaultTest, ADevelopmentBuildStopsWhereGameCodeThrows) {
+    StopOnEscaped(true);
+    EXPECT_DEATH(Guarded(nullptr, [] { throw std::runtime_error("the reactor is missing"); }),
+                 "the reactor is missing");
+    StopOnEscaped(false);
+}
+
 TEST_F(LifecycleTest, DeactivationEndsRoutinesForGoodButNotDelayedCalls) {
     const auto witness = SpawnQuiet("A");
     const RoutineHandle routine = witness->StartRoutine(witness->Nest(0.1f));
