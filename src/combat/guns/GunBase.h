@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "combat/guns/ProjectileData.h"
-#include "combat/ship/ShipSystemsType.h"
 #include "core/elements/SceneElementBase.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/timers/DummyTimer.h"
 
 namespace Engine {

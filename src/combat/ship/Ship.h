@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "combat/health/Shooter.h"
-#include "combat/ship/ShipSystemsType.h"
 #include "combat/ship/ShootMode.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/settings/GameDifficulty.h"
 
 namespace Engine {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/cloud/GooCloudSaveManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/services/ServiceLocator.h"
 #include "core/storage/ISerializer.h"
 #include "core/utils/SaturatingAdd.h"

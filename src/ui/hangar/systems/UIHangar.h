@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Engine {
 class AudioClip;
