@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "combat/ship/ShipSystemsType.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Korvane {
 
