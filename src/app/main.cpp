@@ -61,6 +61,7 @@ int End(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Application::SetName("korvane");
     try {
         Flags flags;
         CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "playtest/Commands.h"
@@ -135,6 +136,7 @@ std::string Run(const Command& command, const Flags& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Application::SetName("korvane");
     // Line by line, so that what is printed and what is logged stay in order in a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

@@ -59,12 +59,30 @@ struct ApplicationState {
 
 ApplicationState& Current() { return State<ApplicationState>(); }
 
+/// Outlives every scene state: the log and the folders are named before the first scene and after the last.
+std::string& GivenName() {
+    static std::string name;
+    return name;
+}
+
 std::filesystem::path PathInVariable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
 }
 
 }  // namespace
+
+void Application::SetName(std::string name) { GivenName() = std::move(name); }
+
+const std::string& Application::Name() {
+    std::string& name = GivenName();
+    if (name.empty()) {
+        std::error_code error;
+        name = std::filesystem::read_symlink("/proc/self/exe", error).filename().string();
+        if (name.empty()) name = "game";
+    }
+    return name;
+}
 
 bool Application::IsDevelopmentBuild() { return KORVANE_DEVELOPMENT_BUILD; }
 HostPlatform Application::Platform() { return HostPlatform::Linux; }
@@ -96,7 +114,7 @@ void Application::SetDataFolder(const std::filesystem::path& folder) {
 std::filesystem::path Application::PlayerDataFolder() {
     std::filesystem::path share = PathInVariable("XDG_DATA_HOME");
     if (!share.is_absolute()) share = HomeFolder() / ".local/share";
-    return share / "korvane/data";
+    return share / Name() / "data";
 }
 
 std::filesystem::path Application::HomeFolder() {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/platform/PlatformError.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -35,10 +36,10 @@ TEST_F(ApplicationTest, WithoutHomeOrDataVariablesTheSavesGoToTheAccountsHome) {
     const Variable data("XDG_DATA_HOME", nullptr);
     {
         const Variable unset("HOME", nullptr);
-        EXPECT_EQ(Application::PlayerDataFolder(), home / ".local/share/korvane/data");
+        EXPECT_EQ(Application::PlayerDataFolder(), home / ".local/share" / Application::Name() / "data");
     }
     const Variable relative("HOME", "somewhere");
-    EXPECT_EQ(Application::PlayerDataFolder(), home / ".local/share/korvane/data");
+    EXPECT_EQ(Application::PlayerDataFolder(), home / ".local/share" / Application::Name() / "data");
 }
 
 TEST_F(ApplicationTest, ASecondGameOnADataFolderInUseIsRefusedInOneSentence) {
@@ -64,6 +65,19 @@ TEST_F(ApplicationTest, ASecondGameOnADataFolderInUseIsRefusedInOneSentence) {
     // The game that has it may start again on it.
     Restart();
     EXPECT_EQ(Application::DataFolder(), folder);
+}
+
+// The engine names nothing itself: the folders that it makes carry the name the program gave it.
+TEST_F(ApplicationTest, FoldersCarryTheGivenName) {
+    const std::string before = Application::Name();
+    const Variable data("XDG_DATA_HOME", "/somewhere/share");
+    Application::SetName("stellar");
+    EXPECT_EQ(Application::PlayerDataFolder(), std::filesystem::path("/somewhere/share/stellar/data"));
+    {
+        const TemporaryFolder scratch;
+        EXPECT_TRUE(scratch.Path().filename().string().starts_with("stellar-")) << scratch.Path();
+    }
+    Application::SetName(before);
 }
 
 }  // namespace
