@@ -115,12 +115,14 @@ TEST_F(MissionMapTest, AClickSelectsAnOpenPointAndAQuickSecondStartsIt) {
 TEST_F(MissionMapTest, ArrowKeysWalkTheRoutesOfTheMap) {
     EnterLobby(Levels({1, 2, 3, 5, 0, 4, 6, 7, 8}));
     RunSeconds(2);
+    // The map opens on the selected mission, so that Return launches it at once.
+    ASSERT_TRUE(Interface::Hovered());
+    EXPECT_EQ(Interface::Hovered()->Name(), "Level 10");
     struct Step {
         const char* Key;
         const char* FocusAfter;
     };
     const Step walk[] = {
-        {"UpArrow", "Level 10"},                                // the first press finds the selected mission
         {"RightArrow", "Level 10"}, {"LeftArrow", "Level 10"},  // nothing branches off here
         {"DownArrow", "Level 8"},   {"RightArrow", "Level 9"}, {"RightArrow", "Level 9"}, {"LeftArrow", "Level 8"},
         {"LeftArrow", "Level 8"},   {"DownArrow", "Level 7"},  {"DownArrow", "Level 6"},  {"DownArrow", "Level 5"},

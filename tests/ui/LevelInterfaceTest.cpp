@@ -174,7 +174,7 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
 TEST_F(LevelInterfaceTest, ReturnLeavesTheEndDialogAtOnce) {
     EnterEmptyLevel();
     Level()->EndLevel(false);
-    Player().AwaitText("Mission failed");
+    Player().AwaitText("Defeat");
     ASSERT_TRUE(RunUntil(CanContinue, 5));
     Player().Press(KeyCode::Return);
     EXPECT_TRUE(Reaches("lobby"));
