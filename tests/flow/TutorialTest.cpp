@@ -39,13 +39,18 @@ TEST_F(TutorialTest, EveryLineStandsWholeForMostOfTheTimeItIsShown) {
             if (message == 7) continue;
             // The drone messages stay as long as the drones' shields.
             const float shown = message >= 8 && message <= 11 ? lesson->DronesShieldDelay : lesson->UIDelay;
-            const std::string key = fmt::format("TutorialMessage{}", message);
-            EXPECT_LE(TypingTime(key, shown, [this] { RunFrames(1); }), shown / 3) << language << " " << key;
+            for (const std::string& key :
+                 {fmt::format("TutorialMessage{}", message), fmt::format("TutorialMessage{}Touch", message)}) {
+                if (!Localization::Has(key)) continue;
+                EXPECT_LE(TypingTime(key, shown, [this] { RunFrames(1); }), shown / 3) << language << " " << key;
+            }
         }
         const auto& intro = *lesson->Typer;
-        const float introTyping = Share(static_cast<float>(DecodeUtf8(Localization::Get("TutorialIntro0")).size()),
-                                        intro.CharactersPerSecond);
-        EXPECT_LE(introTyping, intro.EndDelay / 2) << language << ": the intro stands whole twice as long as it types";
+        for (const char* key : {"TutorialIntro0", "TutorialIntro0Touch"}) {
+            const auto letters = static_cast<float>(DecodeUtf8(Localization::Get(key)).size());
+            EXPECT_LE(Share(letters, intro.CharactersPerSecond), intro.EndDelay / 2)
+                << language << " " << key << ": the intro stands whole twice as long as it types";
+        }
     }
 }
 
