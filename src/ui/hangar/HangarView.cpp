@@ -212,6 +212,7 @@ Routine HangarView::SelectAtEndOfFrame(Ref<StorageItemView> view) {
     co_await EndOfFrame();
     if (!view || view->Object().Parent() != Storage.Object) co_return;
     TrySelectItem(view->Object().SiblingIndex());
+    // Hovering scrolls the list to an item only under a pad; a new item is brought into sight under a pointer too.
     TryCenterOnChild(view->Object());
 }
 
