@@ -15,7 +15,7 @@ namespace Korvane {
 namespace {
 
 /// Far enough below the screen to hide the whole ship, in units. A fixed number of pixels would not do: the hull alone
-/// is 1.76 units tall and a nose gun sits up to 1.3 units ahead of its centre, so on a small or dense screen the ship
+/// is 1.76 units tall and a nose gun sits 1.32 units ahead of its centre, so on a small or dense screen the ship
 /// would show at the bottom edge before it had begun to fly in.
 constexpr float EntryDepth = 2;
 constexpr float PauseBeforeDocking = 0.5f;

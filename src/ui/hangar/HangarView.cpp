@@ -96,6 +96,7 @@ void HangarView::InitShipSlots() {
     const PlayerData::Slots equipped = Service<PlayerDataFasade>().GetEquipped();
     for (const auto& slot : ShipSlots) {
         slot->ItemChangedSignal.AddListener(this, &HangarView::RefreshStats);
+        // Each slot takes the entry of its own index, as saving writes it, whatever order the slots are laid out in.
         if (const int id = equipped.at(slot->Index); id != PlayerData::EmptySlot) {
             LoadStorageItem(GetEquipmentById(id), slot->Object()).OnContainerAttached(slot->Object(), true);
         }
@@ -211,6 +212,7 @@ Routine HangarView::SelectAtEndOfFrame(Ref<StorageItemView> view) {
     co_await EndOfFrame();
     if (!view || view->Object().Parent() != Storage.Object) co_return;
     TrySelectItem(view->Object().SiblingIndex());
+    // Hovering scrolls the list to an item only under a pad; a new item is brought into sight under a pointer too.
     TryCenterOnChild(view->Object());
 }
 
@@ -239,6 +241,8 @@ void HangarView::TrySelectItem(int siblingIdx) {
 }
 
 void HangarView::OnExitClick() {
+    // An item still carried as the hangar closes (the pad's bumper leaves while the mouse holds one) is first dropped
+    // as on empty space, rather than left carried over a closed hangar.
     if (const auto carried = UIDragAndDropInventoryItem::CurrentDragItem()) carried->CancelDrag();
     Deconstructor->ReleseItem();
     Save();

@@ -57,7 +57,8 @@ public:
 
     /// Writes what the slots hold into the player's data, and saves that.
     void Save();
-    /// Both save the storage and the slots together.
+    /// Both save the storage and the slots together, once the item has moved between them: so no saved record ever
+    /// holds an item in both places, or in neither.
     void AddItemToStorage(const EquipmentPtr& item);
     void RemoveItemFromStorage(const EquipmentPtr& item);
 

@@ -78,6 +78,7 @@ TEST_F(HangarTest, TheChosenBlueprintOutlastsTheListsAndAVisitElsewhereWhileTheB
 
     Tap("BuiltTab");
     Tap("NewTab");
+    EXPECT_TRUE(World::Find("ScattergunBlueprint/Chosen")) << "the list made anew lost the choice";
     World::Find("Interface")->FindChild("Hangar")->SetActive(false);
     RunFrames();
     Show("Hangar");

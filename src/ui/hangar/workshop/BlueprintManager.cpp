@@ -50,6 +50,8 @@ void BlueprintManager::Initialize() {
     Service<PlayerDataFasade>().OnComponentsAmountChangedSignal.AddListener(this, [this](ComponentAmountChangeInfo) {
         if (_currentBlueprint) ValidateConstruction();
     });
+    // Taking an item apart takes over the bench, and with it the choice: nothing is built until a blueprint is chosen
+    // again, and a change of counts meanwhile must not colour the item's components by the blueprint's.
     ComponentsGrid->OnModeChangedSignal.AddListener(this, [this](BlueprintComponentsGrid::ViewMode) {
         if (!ComponentsGrid->IsBlueprintMode()) Choose(nullptr, nullptr);
     });
@@ -93,6 +95,11 @@ void BlueprintManager::LoadBlueprints() {
         view->SetBlueprint(*blueprint);
         view->OnFocusSignal.AddListener(this, &BlueprintManager::OnBlueprintFocus);
         view->OnFocusLostSignal.AddListener(this, &BlueprintManager::OnBlueprintFocusLost);
+        // The chosen blueprint keeps its mark in a list made anew.
+        if (blueprint == _currentBlueprint) {
+            _currentBlueprintView = view;
+            view->SetChosen(true);
+        }
     }
     _scrollView->ResetPosition();
 }
@@ -162,6 +169,8 @@ void BlueprintManager::Construct() {
         }
     }
     Choose(nullptr, nullptr);
+    // Laying the list out is immediate, so it is pulled back within bounds at once, in the refresh, without waiting
+    // for the frame to end.
     Refresh();
     ComponentsGrid->HideComponents();
     SoundPlayer::Instance()->PlayUISound(_constructClip);
