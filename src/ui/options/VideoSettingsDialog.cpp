@@ -112,6 +112,10 @@ void VideoSettingsDialog::ShowChoices() {
     QualityModeLabel->SetKey(QualityList->Value());
     FramerateModeLabel->SetText(FramerateList->Value());
     FramerateButton->SetEnabled(!Settings().UseVSync);
+    // Full screen takes the whole display, so the window's shape and size wait, greyed, until it is off again.
+    for (const auto& list : {AspectList, ResolutionsList}) {
+        list->Object().Get<Button>()->SetEnabled(!Settings().FullscreenMode);
+    }
 }
 
 void VideoSettingsDialog::OnFramerateChosen() {
@@ -134,6 +138,7 @@ void VideoSettingsDialog::ApplyPacing() {
 
 void VideoSettingsDialog::OnFullscreenToggled() {
     Settings().FullscreenMode = FullscreenToggle->Value();
+    ShowChoices();
     Settings().Save();
 }
 

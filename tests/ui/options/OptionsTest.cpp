@@ -111,8 +111,8 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     Choose("Limit", "60");
     EXPECT_EQ(Screen::FrameRateCap(), 60);
     TapOn("Bloom/Toggle");
-    Choose("Aspect", "4 : 3");
     TapOn("Full screen/Toggle");
+    Choose("Aspect", "4 : 3");
     Play("tap Game tab\n wait 1");
     EXPECT_FALSE(Screen::IsFullScreen());
 
@@ -215,6 +215,8 @@ TEST_F(OptionsTest, TheAspectShapesTheWindow) {
     Launch();
     OpenOptions();
     Play("tap Video tab\n wait 1");
+    // Full screen takes the display: the window's shape and size are greyed until it is off.
+    for (const char* row : {"Aspect/Choice", "Resolution/Choice"}) EXPECT_FALSE(The<Button>(row)->IsEnabled()) << row;
     TapOn("Full screen/Toggle");
     EXPECT_THAT(The<PopupList>("Aspect/Choice")->Items(), testing::ElementsAre("16 : 9", "16 : 10", "4 : 3", "3 : 2"));
 
