@@ -23,7 +23,8 @@ constexpr int MostFramesPerSecond = 1000;
 
 /// A start leaves the frame rate to the platform: in step with the display, whatever was chosen last time, so the
 /// vertical sync shows as on from the first start. The stored limit is kept for when the player turns the sync off,
-/// and is in force from then until the game ends.
+/// and is in force from then until the game ends. Only a start does this, not each scene that comes after it: were
+/// every scene to give the pace back to the display, the options would show a limit that is no longer kept.
 void KeepPaceWithTheDisplay() {
     UserSettings& settings = UserSettings::Instance();
     settings.UseVSync = true;

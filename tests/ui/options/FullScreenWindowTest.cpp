@@ -1,10 +1,16 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "support/MenusTest.h"
+
+namespace Engine {
+// Sizes read as sizes when a check fails.
+void PrintTo(const Resolution& size, std::ostream* out) { *out << size.Width << "x" << size.Height; }
+}  // namespace Engine
 
 namespace Korvane {
 namespace {
