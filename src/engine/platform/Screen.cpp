@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/State.h"
 
@@ -134,7 +135,16 @@ void Screen::SetVSync(bool on) { Current().VSync = on; }
 void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
 
 std::optional<Resolution> Screen::WantedWindowSize() {
-    return Current().Forced ? Current().Forced : ParseResolution(Preferences::GetString(WindowSizeKey));
+    if (Current().Forced) return Current().Forced;
+    const std::string stored = Preferences::GetString(WindowSizeKey);
+    const auto size = ParseResolution(stored);
+    // The stored text stays as it is until the player chooses a size.
+    if (!size && !stored.empty()) {
+        Log::Warning("The stored window size \"{}\" is not one that a window can have; the window takes a size that "
+                     "fits the desktop",
+                     stored);
+    }
+    return size;
 }
 
 std::optional<Resolution> Screen::TakeResizeRequest() { return std::exchange(Current().ResizeRequest, std::nullopt); }
