@@ -82,9 +82,10 @@ void VideoSettingsDialog::RefreshResolutions() {
     if (sizes.empty()) return;
 
     // The present size when it has the shape; otherwise the one nearest it in height, so that a new shape keeps the
-    // window about as tall as it was.
+    // window about as tall as it was. In full screen, the window is the one that the player would leave it for.
+    const int height = Screen::IsFullScreen() ? Screen::WindowedSize().Height : Screen::Height();
     const auto nearest =
-        std::ranges::min(sizes, {}, [](Resolution size) { return std::abs(size.Height - Screen::Height()); });
+        std::ranges::min(sizes, {}, [height](Resolution size) { return std::abs(size.Height - height); });
     ResolutionsList->SetValueSilently(TextOf(nearest));
 }
 
