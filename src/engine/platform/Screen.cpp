@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/State.h"
 
@@ -30,6 +31,7 @@ struct ScreenState {
     std::optional<Resolution> Forced;
     std::optional<Resolution> ResizeRequest;
     bool FullScreen = false;
+    bool ToldOfStoredSize = false;
     // Each run begins in step with the display.
     int FrameRateCap = 0;
     bool VSync = true;
@@ -90,7 +92,8 @@ std::vector<Resolution> Screen::Resolutions(float heightOverWidth) {
         const float shape = static_cast<float>(size.Height) / static_cast<float>(size.Width);
         return std::abs(shape - heightOverWidth) <= ShapeTolerance * heightOverWidth;
     };
-    const Resolution present{Width(), Height()};
+    // Full screen covers the display; what the player leaves it for is the window.
+    const Resolution present = IsFullScreen() ? WindowedSize() : Resolution{Width(), Height()};
     const Resolution desktop = Current().Desktop;
     std::vector<Resolution> sizes;
     if (hasShape(present)) sizes.push_back(present);
@@ -100,6 +103,13 @@ std::vector<Resolution> Screen::Resolutions(float heightOverWidth) {
     }
     std::ranges::sort(sizes);
     return sizes;
+}
+
+Resolution Screen::WindowedSize() {
+    if (const auto wanted = WantedWindowSize()) return *wanted;
+    const Resolution desktop = Current().Desktop;
+    const int unit = std::max(std::min(desktop.Height * 9 / 10 / 16, desktop.Width / 9), 1);
+    return {9 * unit, 16 * unit};
 }
 
 void Screen::SetResolution(Resolution size, bool fullScreen) {
@@ -134,7 +144,16 @@ void Screen::SetVSync(bool on) { Current().VSync = on; }
 void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
 
 std::optional<Resolution> Screen::WantedWindowSize() {
-    return Current().Forced ? Current().Forced : ParseResolution(Preferences::GetString(WindowSizeKey));
+    if (Current().Forced) return Current().Forced;
+    const std::string stored = Preferences::GetString(WindowSizeKey);
+    const auto size = ParseResolution(stored);
+    // The stored text stays as it is until the player chooses a size.
+    if (!size && !stored.empty() && !std::exchange(Current().ToldOfStoredSize, true)) {
+        Log::Warning("The stored window size \"{}\" is not one that a window can have; the window takes a size that "
+                     "fits the desktop",
+                     stored);
+    }
+    return size;
 }
 
 std::optional<Resolution> Screen::TakeResizeRequest() { return std::exchange(Current().ResizeRequest, std::nullopt); }

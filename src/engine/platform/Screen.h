@@ -49,9 +49,12 @@ public:
     /// The whole window in pixels, bars included.
     static Resolution WindowSize();
 
-    /// The window sizes of a shape, height over width, worth offering on this desktop, smallest first. The screen's
-    /// present size is one of them when it has that shape.
+    /// The window sizes of a shape, height over width, worth offering on this desktop, smallest first. The present
+    /// window's size, or in full screen `WindowedSize()`, is one of them when it has that shape.
     static std::vector<Resolution> Resolutions(float heightOverWidth);
+    /// The size of the window out of full screen: the one last asked for, or the largest portrait window that leaves
+    /// room on the desktop for a title bar.
+    static Resolution WindowedSize();
     /// Asks for a window of this size, or for borderless full screen, in which case the size is kept for later.
     static void SetResolution(Resolution size, bool fullScreen);
 

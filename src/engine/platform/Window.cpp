@@ -19,12 +19,6 @@ constexpr Resolution SmallestWindow{180, 320};
 constexpr int UsualRefreshRate = 60;
 constexpr int LowestFrameRate = 10;
 
-/// The largest 9:16 window that leaves room on the desktop for a title bar.
-Resolution FitPortrait(const SDL_Rect& desktop) {
-    int unit = std::min(desktop.h * 9 / 10 / 16, desktop.w / 9);
-    return {9 * unit, 16 * unit};
-}
-
 std::string PreferredLanguage() {
     Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
     return locales && locales->language ? locales->language : "en";
@@ -51,7 +45,7 @@ Window::Window(const char* title) : _window(GraphicsContext::OpenOnDisplay(title
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &desktop);
     Screen::SetDesktopSize({desktop.w, desktop.h});
 
-    const Resolution size = Screen::WantedWindowSize().value_or(FitPortrait(desktop));
+    const Resolution size = Screen::WindowedSize();
     SDL_SetWindowMinimumSize(_window, std::min(SmallestWindow.Width, size.Width),
                              std::min(SmallestWindow.Height, size.Height));
     Resize(size);

@@ -82,9 +82,10 @@ void VideoSettingsDialog::RefreshResolutions() {
     if (sizes.empty()) return;
 
     // The present size when it has the shape; otherwise the one nearest it in height, so that a new shape keeps the
-    // window about as tall as it was.
+    // window about as tall as it was. In full screen, the window is the one that the player would leave it for.
+    const int height = Screen::IsFullScreen() ? Screen::WindowedSize().Height : Screen::Height();
     const auto nearest =
-        std::ranges::min(sizes, {}, [](Resolution size) { return std::abs(size.Height - Screen::Height()); });
+        std::ranges::min(sizes, {}, [height](Resolution size) { return std::abs(size.Height - height); });
     ResolutionsList->SetValueSilently(TextOf(nearest));
 }
 
@@ -112,6 +113,10 @@ void VideoSettingsDialog::ShowChoices() {
     QualityModeLabel->SetKey(QualityList->Value());
     FramerateModeLabel->SetText(FramerateList->Value());
     FramerateButton->SetEnabled(!Settings().UseVSync);
+    // Full screen takes the whole display, so the window's shape and size wait, greyed, until it is off again.
+    for (const auto& list : {AspectList, ResolutionsList}) {
+        list->Object().Get<Button>()->SetEnabled(!Settings().FullscreenMode);
+    }
 }
 
 void VideoSettingsDialog::OnFramerateChosen() {
@@ -134,6 +139,7 @@ void VideoSettingsDialog::ApplyPacing() {
 
 void VideoSettingsDialog::OnFullscreenToggled() {
     Settings().FullscreenMode = FullscreenToggle->Value();
+    ShowChoices();
     Settings().Save();
 }
 

@@ -36,6 +36,21 @@ TEST_F(ScreenTest, TheSizeAndQualitySurviveARestartAndThePaceDoesNot) {
     EXPECT_TRUE(Screen::UsesVSync());
 }
 
+// A window size that no window can have, in a preferences file written by hand, is named and left for the player to
+// replace.
+TEST_F(ScreenTest, AnOddStoredWindowSizeIsToldAndKept) {
+    for (const char* stored : {"99999x-3", "wide", "540 x 960", "x"}) {
+        Preferences::SetString("Screen.WindowSize", stored);
+        Preferences::Flush();
+        Restart();
+        EXPECT_EQ(Screen::WantedWindowSize(), std::nullopt) << stored;
+        const auto warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u) << stored;
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(fmt::format("\"{}\"", stored)));
+        EXPECT_EQ(Preferences::GetString("Screen.WindowSize"), stored);
+    }
+}
+
 TEST_F(ScreenTest, ConfirmingThePresentSizeLeavesAForcedWindowAlone) {
     Screen::ForceWindow({1280, 720});
     Screen::SetWindowSize({1280, 720});

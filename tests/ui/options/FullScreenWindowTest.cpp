@@ -1,10 +1,17 @@
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/text/Label.h"
 #include "support/MenusTest.h"
+
+namespace Engine {
+// Sizes read as sizes when a check fails.
+void PrintTo(const Resolution& size, std::ostream* out) { *out << size.Width << "x" << size.Height; }
+}  // namespace Engine
 
 namespace Korvane {
 namespace {
@@ -61,11 +68,14 @@ TEST_F(FullScreenWindowTest, FullScreenFillsTheDisplayWithoutAWindowManager) {
     EXPECT_EQ(display, (Resolution{1280, 1024}));
     EXPECT_TRUE(Screen::IsFullScreen());
 
-    Play("tap Main menu/Options\n wait 1");
+    // The window size offered in full screen is the window that it gives way to.
+    Play("tap Main menu/Options\n wait 1\n tap Video tab\n wait 1");
+    const std::string offered = The<Label>("Resolution/Choice/Value")->Text();
     SwitchFullScreen();
     EXPECT_FALSE(Screen::IsFullScreen());
     const Resolution window = OnDisplay();
     EXPECT_EQ(Screen::WindowSize(), window);
+    EXPECT_EQ(fmt::format("{} x {}", window.Width, window.Height), offered);
     EXPECT_LT(window.Width, display.Width);
     EXPECT_EQ(window.Width * 16, window.Height * 9);
 

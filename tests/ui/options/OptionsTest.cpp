@@ -111,8 +111,8 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     Choose("Limit", "60");
     EXPECT_EQ(Screen::FrameRateCap(), 60);
     TapOn("Bloom/Toggle");
-    Choose("Aspect", "4 : 3");
     TapOn("Full screen/Toggle");
+    Choose("Aspect", "4 : 3");
     Play("tap Game tab\n wait 1");
     EXPECT_FALSE(Screen::IsFullScreen());
 
@@ -209,13 +209,42 @@ TEST_F(OptionsTest, TheFrameRateShownIsTheOneInForce) {
     EXPECT_EQ(UserSettings::Reload().MaxFramerate, 60);
 }
 
+// A limit that no window can keep to, from a settings file written by hand, is named in a warning; the options show
+// the one put in its place, which is the one in force once the sync is off, and nothing else is lost.
+TEST_F(OptionsTest, AnOddFrameRateLimitIsToldAndReplaced) {
+    const std::pair<int, int> cases[] = {{-5, 10}, {0, 10}, {3, 10}, {100000, 1000}};
+    for (const auto& [stored, offered] : cases) {
+        SCOPED_TRACE(stored);
+        Launch();
+        Settings().MaxFramerate = stored;
+        Settings().Difficulty = GameDifficulty::Hard;
+        Settings().Save();
+        TakeWarnings();
+        Launch();
+        const auto warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(fmt::format("limit of {} frames", stored)));
+
+        OpenOptions();
+        Play("tap Video tab\n wait 1");
+        TapOn("Sync/Toggle");
+        EXPECT_EQ(The<Label>("Limit/Choice/Value")->Text(), std::to_string(offered));
+        EXPECT_EQ(Screen::FrameRateCap(), offered);
+        Play("pad 1\n wait 1");
+        EXPECT_EQ(UserSettings::Reload().Difficulty, GameDifficulty::Hard);
+    }
+}
+
 // The window stands on end, so an aspect of 4 : 3 is a window three wide and four high; only shapes that the game fills
 // without bars are offered.
 TEST_F(OptionsTest, TheAspectShapesTheWindow) {
     Launch();
     OpenOptions();
     Play("tap Video tab\n wait 1");
+    // Full screen takes the display: the window's shape and size are greyed until it is off.
+    for (const char* row : {"Aspect/Choice", "Resolution/Choice"}) EXPECT_FALSE(The<Button>(row)->IsEnabled()) << row;
     TapOn("Full screen/Toggle");
+    for (const char* row : {"Aspect/Choice", "Resolution/Choice"}) EXPECT_TRUE(The<Button>(row)->IsEnabled()) << row;
     EXPECT_THAT(The<PopupList>("Aspect/Choice")->Items(), testing::ElementsAre("16 : 9", "16 : 10", "4 : 3", "3 : 2"));
 
     const std::pair<const char*, float> shapes[] = {{"4 : 3", 4.f / 3}, {"3 : 2", 1.5f}, {"16 : 10", 1.6f}};
