@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "core/catalogue/BlueprintsDatabase.h"
+#include "core/catalogue/Items.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Template.h"
@@ -62,9 +64,14 @@ std::string ContentCommand() {
     CheckTexts();
     const auto sounds = CountPlayable<AudioClip>();
     const auto movies = CountPlayable<VideoClip>();
+    // The catalogues report their own faults as they load.
+    const auto items = Korvane::Items::Instance().Equipments.size();
+    const auto blueprints = Korvane::BlueprintsDatabase::Instance().Blueprints.size();
 
-    fmt::print("loaded {} scenes and templates, {} data assets, {} text assets, {} sounds, {} movies\n",
-               summary.Templates, summary.DataAssets, textAssets, sounds, movies);
+    fmt::print(
+        "loaded {} scenes and templates, {} data assets, {} text assets, {} sounds, {} movies, {} items, {} "
+        "blueprints\n",
+        summary.Templates, summary.DataAssets, textAssets, sounds, movies, items, blueprints);
     for (const std::string& type : summary.UnusedTypes) fmt::print("no content uses {}\n", type);
     return fmt::format("unused: {}", summary.UnusedTypes.size());
 }

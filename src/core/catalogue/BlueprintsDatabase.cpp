@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "core/storage/JsonAssets.h"
+#include "core/catalogue/CatalogueFile.h"
+#include "core/catalogue/Items.h"
+#include "core/records/ComponentCounts.h"
 
 namespace Korvane {
 
@@ -17,7 +19,47 @@ void Blueprint::DescribeJson(JsonFields<Blueprint>& fields) {
     fields.Add("Components", &Blueprint::Components);
 }
 
-const BlueprintsDatabase& BlueprintsDatabase::Instance() { return LoadCatalogue<BlueprintsDatabase>("blueprints"); }
+const BlueprintsDatabase& BlueprintsDatabase::Instance() {
+    auto& catalogue = State<std::optional<BlueprintsDatabase>>();
+    if (!catalogue) catalogue = Load();
+    return *catalogue;
+}
+
+// A blueprint of an item that does not exist, or with a component off the bench, would break the workshop; it is
+// left out.
+BlueprintsDatabase BlueprintsDatabase::Load() {
+    BlueprintsDatabase database;
+    auto file = CatalogueFile::Open("blueprints", [](const JsonReader& entry, std::size_t) {
+        const auto item = entry.Member("ItemId");
+        return fmt::format("the blueprint of item {}", item ? item->Int() : 0);
+    });
+    if (!file) return database;
+    constexpr int kinds = std::tuple_size_v<ComponentCounts>;
+    for (auto& [index, blueprint] : file->Read<Blueprint>("Blueprints")) {
+        const std::string at = fmt::format("$.Blueprints[{}]", index);
+        if (!Items::Instance().GetById(blueprint.ItemId)) {
+            // When an item could not be read, that was told, and its blueprint goes with it without a second error.
+            if (Items::Instance().Whole) {
+                file->Report("Blueprints", index, fmt::format("there is no item {}", blueprint.ItemId), at + ".ItemId");
+            }
+            continue;
+        }
+        const auto& parts = blueprint.Components;
+        const auto misplaced = std::ranges::find_if(parts, [](const Blueprint::BlueprintComponent& part) {
+            return part.Id < 0 || part.Id >= kinds || part.Position < 0 || part.Position >= Blueprint::CellCount;
+        });
+        if (misplaced != parts.end()) {
+            file->Report("Blueprints", index,
+                         fmt::format("a component of kind {} in cell {}, where kinds go from 0 to {} and cells from 0 "
+                                     "to {}",
+                                     misplaced->Id, misplaced->Position, kinds - 1, Blueprint::CellCount - 1),
+                         fmt::format("{}.Components[{}]", at, misplaced - parts.begin()));
+            continue;
+        }
+        database.Blueprints.push_back(std::move(blueprint));
+    }
+    return database;
+}
 
 void BlueprintsDatabase::DescribeJson(JsonFields<BlueprintsDatabase>& fields) {
     fields.Add("Blueprints", &BlueprintsDatabase::Blueprints);

@@ -9,6 +9,9 @@ namespace Korvane {
 
 /// What an item is built from.
 struct Blueprint {
+    /// The cells of the bench, 6 by 6, counted from the top left.
+    static constexpr int CellCount = 36;
+
     struct BlueprintComponent {
         static void DescribeJson(JsonFields<BlueprintComponent>& fields);
 
@@ -38,6 +41,9 @@ struct BlueprintsDatabase {
     std::vector<const Blueprint*> GetByUnlockLevel(int idx) const;
 
     std::vector<Blueprint> Blueprints;
+
+private:
+    static BlueprintsDatabase Load();
 };
 
 }  // namespace Korvane

@@ -2,11 +2,37 @@
 
 #include <algorithm>
 
-#include "core/storage/JsonAssets.h"
+#include "core/catalogue/CatalogueFile.h"
+#include "engine/render/Sprite.h"
 
 namespace Korvane {
 
-const Items& Items::Instance() { return LoadCatalogue<Items>("items"); }
+const Items& Items::Instance() {
+    auto& catalogue = State<std::optional<Items>>();
+    if (!catalogue) catalogue = Load();
+    return *catalogue;
+}
+
+Items Items::Load() {
+    Items items;
+    auto file = CatalogueFile::Open("items", [](const JsonReader& entry, std::size_t) {
+        const auto data = entry.Member("_data");
+        const auto key = data ? data->Member("NameKey") : std::nullopt;
+        return fmt::format("item '{}'", key ? key->String() : "");
+    });
+    if (!file) return items;
+    for (auto& [index, item] : file->Read<EquipmentPtr>("Equipments")) {
+        // An item without its picture still works, and is kept: the player may own it.
+        const std::string& picture = item->Slot().Sprite;
+        if (!Sprite::Exists(picture)) {
+            file->Report("Equipments", index, fmt::format("there is no picture '{}'", picture),
+                         fmt::format("$.Equipments[{}]._data.Slot.Sprite", index));
+        }
+        items.Equipments.push_back(std::move(item));
+    }
+    items.Whole = !file->LeftOut();
+    return items;
+}
 
 EquipmentPtr Items::GetById(int itemId) const {
     const auto item = std::ranges::find(Equipments, itemId, &ShipEquipment::Id);

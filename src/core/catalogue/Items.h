@@ -17,6 +17,11 @@ struct Items {
     EquipmentPtr GetById(int itemId) const;
 
     std::vector<EquipmentPtr> Equipments;
+    /// False when an item of the file could not be read, and was told of and left out.
+    bool Whole = true;
+
+private:
+    static Items Load();
 };
 
 }  // namespace Korvane

@@ -13,6 +13,7 @@ namespace {
 struct Entry {
     std::unique_ptr<Asset> Loaded;
     std::string Problem;
+    std::string Origin;
 };
 
 struct AssetCache {
@@ -40,7 +41,8 @@ Asset* Assets::Fetch(Kind kind, const std::string& path) {
     try {
         return &FetchOrThrow(kind, path);
     } catch (const ContentError& error) {
-        if (State<AssetCache>().Reported.insert(error.what()).second) Log::Error("{}", error.what());
+        // A broken file breaks every file that uses it, and is one fault: it is told once, as its first user met it.
+        if (State<AssetCache>().Reported.insert(error.Origin()).second) Log::Error("{}", error.what());
         return nullptr;
     }
 }
@@ -56,10 +58,10 @@ Asset& Assets::FetchOrThrow(Kind kind, const std::string& path) {
             entry.Loaded->Load();
             State<AssetCache>().InLoadOrder.push_back(entry.Loaded.get());
         } catch (const ContentError& error) {
-            entry = {nullptr, error.what()};
+            entry = {nullptr, error.what(), error.Origin()};
         }
     }
-    if (!entry.Loaded) throw ContentError(entry.Problem);
+    if (!entry.Loaded) throw ContentError(entry.Problem, entry.Origin);
     return *entry.Loaded;
 }
 

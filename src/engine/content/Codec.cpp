@@ -144,7 +144,7 @@ int Detail::ReadEnumerator(const Node& node, std::span<const std::string_view> n
 }
 
 void Detail::FailOnAsset(const Node& node, const ContentError& error) {
-    node.Fail(fmt::format("cannot use '{}': {}", node.Text(), error.what()));
+    node.Fail(fmt::format("cannot use '{}': {}", node.Text(), error.what()), error);
 }
 
 }  // namespace Engine

@@ -8,7 +8,7 @@ Ref<Asset> DataAsset::RequireAny(const std::string& path) {
     const Node file = ContentFiles::Yaml(path + Extension);
     const DataType* type = file.Entries().empty() ? nullptr : TypeRegistry::Current().FindData(file.Entries()[0].first);
     if (!type) file.Fail("expected a registered type of data asset");
-    return type->Load(path);
+    return type->Require(path);
 }
 
 void DataAsset::Load() {

@@ -20,19 +20,39 @@ struct Node::Data {
 
 namespace {
 
-Node Convert(const YAML::Node& yaml, Node::Place place) {
+/// What one file may grow to once its aliases are written out. The largest file of the game has some five thousand
+/// values in a few dozen kilobytes; a file whose aliases nest, each repeating the one before, would grow without end.
+struct Budget {
+    static constexpr std::size_t MostValues = 200'000;
+    static constexpr std::size_t MostText = 32 << 20;
+
+    void Spend(const YAML::Node& yaml, const Node::Place& place) {
+        ++values;
+        if (yaml.IsScalar()) text += yaml.Scalar().size();
+        if (values > MostValues || text > MostText) {
+            Node::Null(place).Fail(
+                fmt::format("its aliases repeat it past {} values or {} MB of text", MostValues, MostText >> 20));
+        }
+    }
+
+    std::size_t values = 0;
+    std::size_t text = 0;
+};
+
+Node Convert(const YAML::Node& yaml, Node::Place place, Budget& budget) {
+    budget.Spend(yaml, place);
     const auto placeOf = [&](const YAML::Node& inner) { return Node::Place{place.File, inner.Mark().line + 1}; };
     if (yaml.IsScalar()) return Node::Scalar(yaml.Scalar(), place);
     if (yaml.IsSequence()) {
         std::vector<Node> items;
-        for (const auto& item : yaml) items.push_back(Convert(item, placeOf(item)));
+        for (const auto& item : yaml) items.push_back(Convert(item, placeOf(item), budget));
         return Node::List(std::move(items), place);
     }
     if (yaml.IsMap()) {
         std::vector<Node::Entry> entries;
         for (const auto& pair : yaml) {
             // A value counts as written on its key's line, which is where a reader looks for it.
-            Node value = Convert(pair.second, placeOf(pair.first));
+            Node value = Convert(pair.second, placeOf(pair.first), budget);
             const std::string& key = pair.first.Scalar();
             if (std::ranges::count(entries, key, &Node::Entry::first)) value.Fail("'" + key + "' is given twice");
             entries.emplace_back(key, std::move(value));
@@ -71,7 +91,8 @@ Node Node::Map(std::vector<Entry> entries, Place place) {
 
 Node Node::Parse(const std::string& yaml, const std::string& file) {
     try {
-        return Convert(YAML::Load(yaml), {std::make_shared<const std::string>(file), 1});
+        Budget budget;
+        return Convert(YAML::Load(yaml), {std::make_shared<const std::string>(file), 1}, budget);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }
@@ -131,6 +152,14 @@ Node::Place Node::Where() const { return _data ? _data->At : Place{}; }
 void Node::Fail(const std::string& problem) const {
     const Place place = Where();
     throw ContentError(place.File ? fmt::format("{}:{}: {}", *place.File, place.Line, problem) : problem);
+}
+
+void Node::Fail(const std::string& problem, const ContentError& cause) const {
+    try {
+        Fail(problem);
+    } catch (const ContentError& error) {
+        throw ContentError(error.what(), cause.Origin());
+    }
 }
 
 std::string Node::ToJson() const {

@@ -12,7 +12,15 @@ namespace Engine {
 /// Something is wrong with authored content. The message says where.
 class ContentError : public std::runtime_error {
 public:
-    using runtime_error::runtime_error;
+    explicit ContentError(const std::string& message) : runtime_error(message), _origin(message) {}
+    /// An error that passes `origin` on, saying more of where it was met.
+    ContentError(const std::string& message, std::string origin) : runtime_error(message), _origin(std::move(origin)) {}
+
+    /// The fault itself, as first reported: the same for every file that uses the broken one.
+    const std::string& Origin() const { return _origin; }
+
+private:
+    std::string _origin;
 };
 
 /// A parsed piece of YAML that remembers where it was written. It never changes, and copies share it.
@@ -57,6 +65,8 @@ public:
 
     Place Where() const;
     [[noreturn]] void Fail(const std::string& problem) const;
+    /// Fails because of `cause`, which `problem` tells of.
+    [[noreturn]] void Fail(const std::string& problem, const ContentError& cause) const;
 
     std::string ToJson() const;
 

@@ -19,6 +19,7 @@ public:
 
         _openFiles.push_back(file);
         const Node top = ContentFiles::Yaml(file);
+        if (top.IsNull()) top.Fail("the file is empty");
         ObjectPlan plan = PlanObject(top);
         _openFiles.pop_back();
 

@@ -27,7 +27,7 @@ SceneObject& PrototypeBuilder::Build(const ObjectPlan& plan, SceneObject& parent
         builder.ReadFields(root);
         return root;
     } catch (const ContentError& error) {
-        throw ContentError(fmt::format("{} (in object '{}')", error.what(), builder._current->Path()));
+        throw ContentError(fmt::format("{} (in object '{}')", error.what(), builder._current->Path()), error.Origin());
     }
 }
 

@@ -21,6 +21,8 @@ struct ComponentType {
 struct DataType {
     const FieldList& (*Members)();
     Ref<Asset> (*Load)(const std::string& path);
+    /// Like `Load`, but throws the asset's `ContentError`, so that a user of a broken asset adds no second one.
+    Ref<Asset> (*Require)(const std::string& path);
 };
 
 /// The address from which a `FieldList` measures.
@@ -53,7 +55,8 @@ private:
                 &FieldsOf<T>);
         } else {
             AddData(typeid(T),
-                    {&FieldsOf<T>, [](const std::string& path) -> Ref<Asset> { return Assets::Load<T>(path); }});
+                    {&FieldsOf<T>, [](const std::string& path) -> Ref<Asset> { return Assets::Load<T>(path); },
+                     [](const std::string& path) -> Ref<Asset> { return Assets::Require<T>(path); }});
         }
     }
 

@@ -117,7 +117,7 @@ std::optional<JsonReader> JsonReader::Member(std::string_view name) const {
 }
 
 void JsonReader::Expect(bool condition, std::string_view expected) const {
-    if (!condition) throw JsonError(fmt::format("{}: expected {}", _path, expected));
+    if (!condition) throw JsonError(fmt::format("{}: expected {}", _path, expected), _path);
 }
 
 void JsonWriter::Set(bool value) { Of(_value) = value; }

@@ -14,6 +14,13 @@ namespace Engine {
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    JsonError(const std::string& message, std::string path) : runtime_error(message), _path(std::move(path)) {}
+
+    /// Where in the document the reader was: "$.Equipments[3]._data.Id". Empty for text that is not JSON.
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
 };
 
 /// One value of a document. Asking for a type that it does not hold throws a JsonError that says where it is.

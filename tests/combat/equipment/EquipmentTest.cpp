@@ -18,7 +18,7 @@ protected:
         const auto add = [&](Item id, int slot, const char* attributes, const std::string& yaml) {
             Provide(fmt::format("Equipment/Item{}", int(id)), yaml);
             items += fmt::format(R"({}{{"_data": {{"Id": {}, "IngameAttributes": [{}],
-                "Slot": {{"SlotIndex": {}, "Offset": 50, "PrefabName": "Item{}"}}}}}})",
+                "Slot": {{"Sprite": "Items/Aegis", "SlotIndex": {}, "Offset": 50, "PrefabName": "Item{}"}}}}}})",
                                  items.empty() ? "" : ",", int(id), attributes, slot, int(id));
         };
         add(Engine, 0, "", "from: Equipment/Base/Engine\nSpriteRenderer: {Sprite: Ship/Mounts/IonDrive}");

@@ -20,6 +20,12 @@ struct Mount {
     Vec2 Offset{0, 0};
 };
 
+/// A kind of data asset, known to fields only by its base.
+class Offer : public DataAsset {
+public:
+    virtual float Price() const = 0;
+};
+
 class Probe : public Component {
 public:
     static void Describe(Fields<Probe>& fields) {
@@ -29,6 +35,7 @@ public:
         fields.Add("Partner", &Probe::Partner);
         fields.Add("Mounts", &Probe::Mounts);
         fields.Add("Spawns", &Probe::Spawns);
+        fields.Add("Deal", &Probe::Deal);
         fields.Add("OnUse", &Probe::OnUse);
         fields.Handler("Boost", &Probe::Boost);
     }
@@ -41,14 +48,17 @@ public:
     Ref<Probe> Partner;
     std::vector<Mount> Mounts;
     Ref<Template> Spawns;
+    Ref<Offer> Deal;
     Handlers OnUse;
 };
 
 class HeavyProbe : public Probe {};
 
-class Tuning : public DataAsset {
+class Tuning : public Offer {
 public:
     static void Describe(Fields<Tuning>& fields) { fields.Add("Prices", &Tuning::Prices); }
+
+    float Price() const override { return Prices.empty() ? 0 : Prices.begin()->second; }
 
     std::map<Mood, float> Prices;
 };
@@ -141,9 +151,43 @@ TEST_F(TemplateTest, AMistakeIsOneErrorNamingFileLineAndObject) {
 TEST_F(TemplateTest, LoopsAndMalformedTextAreErrorsToo) {
     Provide("Loop", "children: [{from: Loop}]");
     Provide("Garbled", "name: A\nposition: [1, 2\n");
-    EXPECT_FALSE(Assets::Load<Template>("Loop") || Assets::Load<Template>("Garbled"));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("Loop.yaml:1: 'Loop' contains itself"), HasSubstr("Garbled.yaml:")));
+    Provide("Empty", "# nothing yet\n");
+    EXPECT_FALSE(Assets::Load<Template>("Loop") || Assets::Load<Template>("Garbled") ||
+                 Assets::Load<Template>("Empty"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Loop.yaml:1: 'Loop' contains itself"), HasSubstr("Garbled.yaml:"),
+                                          HasSubstr("Empty.yaml:1: the file is empty")));
+}
+
+TEST_F(TemplateTest, ABrokenFileIsOneErrorHoweverManyUseIt) {
+    Provide("Broken", "name: Wreck\nPrbe: {}");
+    Provide("Fleet/A", "children: [{from: Broken}]");
+    Provide("Fleet/B", "children: [{name: Hangar, children: [{from: Broken}]}]");
+    Provide("Fleet/C", "Probe: {Spawns: Broken}");
+    EXPECT_TRUE(Assets::LoadAll<Template>("Fleet").empty());
+    EXPECT_FALSE(Assets::Load<Template>("Broken"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Broken.yaml:2: unknown component 'Prbe'"),
+                                                HasSubstr("in object 'A/Wreck'"))));
+
+    // The same for a data asset that fields know by its base.
+    Provide("Tunings/Odd.data", "Tuning: {Prices: {Furious: 1}}");
+    Provide("Shop/A", "Probe: {Deal: Tunings/Odd}");
+    Provide("Shop/B", "Probe: {Deal: Tunings/Odd}");
+    EXPECT_TRUE(Assets::LoadAll<Template>("Shop").empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Shop/A.yaml:1: cannot use 'Tunings/Odd'"),
+                                                HasSubstr("Tunings/Odd.data.yaml:1"))));
+}
+
+// Each level repeats the one before six times: 6^8 values, from a few lines.
+TEST_F(TemplateTest, AliasesThatMultiplyAFileAreStoppedEarly) {
+    std::string bomb = "a0: &a0 [x, x, x, x, x, x]\n";
+    for (int level = 1; level <= 8; ++level) {
+        bomb += fmt::format("a{0}: &a{0} [*a{1}, *a{1}, *a{1}, *a{1}, *a{1}, *a{1}]\n", level, level - 1);
+    }
+    Provide("Bomb", bomb + "name: Bomb\n");
+    Provide("Echo", "Probe: {Mounts: [&m {Offset: [1, 2]}, *m, *m]}");
+    EXPECT_FALSE(Assets::Load<Template>("Bomb"));
+    EXPECT_EQ(Assets::Require<Template>("Echo")->Root().Get<Probe>()->Mounts.size(), 3u);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Bomb.yaml:"), HasSubstr("aliases"))));
 }
 
 TEST_F(TemplateTest, DataAssetsLoadByPathAndByFolder) {

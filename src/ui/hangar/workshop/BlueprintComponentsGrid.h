@@ -16,7 +16,7 @@ public:
     using ViewMode = ComponentCellView::ViewMode;
     using Components = std::span<const Blueprint::BlueprintComponent>;
 
-    static constexpr int CellCount = 36;
+    static constexpr int CellCount = Blueprint::CellCount;
 
     static void Describe(Fields<BlueprintComponentsGrid>& fields);
 
