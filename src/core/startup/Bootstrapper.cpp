@@ -31,9 +31,10 @@ void KeepPaceWithTheDisplay() {
     Screen::SetVSync(true);
     const int limit = std::clamp(settings.MaxFramerate, FewestFramesPerSecond, MostFramesPerSecond);
     if (limit != settings.MaxFramerate) {
-        Log::Warning("The settings ask for a limit of {} frames a second, which no window can keep to; the options "
-                     "offer {} in its place",
-                     settings.MaxFramerate, limit);
+        Log::Warning(
+            "The settings ask for a limit of {} frames a second, which no window can keep to; the options "
+            "offer {} in its place",
+            settings.MaxFramerate, limit);
         settings.MaxFramerate = limit;
     }
     Screen::SetFrameRateCap(limit);

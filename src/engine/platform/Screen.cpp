@@ -149,9 +149,10 @@ std::optional<Resolution> Screen::WantedWindowSize() {
     const auto size = ParseResolution(stored);
     // The stored text stays as it is until the player chooses a size.
     if (!size && !stored.empty() && !std::exchange(Current().ToldOfStoredSize, true)) {
-        Log::Warning("The stored window size \"{}\" is not one that a window can have; the window takes a size that "
-                     "fits the desktop",
-                     stored);
+        Log::Warning(
+            "The stored window size \"{}\" is not one that a window can have; the window takes a size that "
+            "fits the desktop",
+            stored);
     }
     return size;
 }
