@@ -102,7 +102,7 @@ void FileSerializer::Read(const std::string& recordName, const Consumer& consume
         } catch (const std::exception& keeping) {
             Log::Warning("{} could not be set aside: {}", source, keeping.what());
         }
-        SignalProvider::OnRecordDamagedSignal().Dispatch(recordName, kept.value_or(source), kept.has_value());
+        SignalProvider::DamagedRecords().push_back({recordName, kept.value_or(source), kept.has_value()});
     }
 }
 

@@ -28,22 +28,25 @@ void SaveProblemNotice::Describe(Fields<SaveProblemNotice>& fields) {
 }
 
 void SaveProblemNotice::OnCreate() {
-    if (BecomeLastingInstance(SpareCopy::RemovesComponent)) {
+    if (BecomeLastingInstance(SpareCopy::RemovesComponent))
         SignalProvider::OnSaveFailedSignal().AddListener(this, &SaveProblemNotice::OnSaveFailed);
-        SignalProvider::OnRecordDamagedSignal().AddListener(this, &SaveProblemNotice::OnRecordDamaged);
-    }
 }
 
 void SaveProblemNotice::OnSaveFailed(SaveProblem problem) {
     if (_told.insert(problem).second) _waiting.push_back({SaveProblemKey(problem)});
 }
 
-void SaveProblemNotice::OnRecordDamaged(const std::string& record, const std::string& file, bool setAside) {
-    if (_toldRecords.insert(record).second)
-        _waiting.push_back({setAside ? "RecordDamagedKept" : "RecordDamagedLeft", record, file});
+void SaveProblemNotice::LookForDamagedRecords() {
+    const auto& damaged = SignalProvider::DamagedRecords();
+    for (; _damagedRecordsSeen < damaged.size(); ++_damagedRecordsSeen) {
+        const auto& [record, file, setAside] = damaged[_damagedRecordsSeen];
+        if (_toldRecords.insert(record).second)
+            _waiting.push_back({setAside ? "RecordDamagedKept" : "RecordDamagedLeft", record, file});
+    }
 }
 
 void SaveProblemNotice::OnFrame() {
+    LookForDamagedRecords();
     // Not over the intro's movie: the main menu that follows would take the notice away before it was read.
     if (_waiting.empty() || _shown || !Notification || Scenes::IsLoading() || Utils::IsIntro()) return;
     // On top of the scene's own interface: the loading screen's lasts, and is only shown between scenes.

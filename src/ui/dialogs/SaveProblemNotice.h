@@ -24,10 +24,12 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void OnSaveFailed(SaveProblem problem);
-    void OnRecordDamaged(const std::string& record, const std::string& file, bool setAside);
+    /// Adds a notice for each record found damaged since the last look, unless that record was told of already.
+    void LookForDamagedRecords();
 
     std::set<SaveProblem> _told;
     std::set<std::string> _toldRecords;
+    std::size_t _damagedRecordsSeen = 0;
 
     /// A notice still to show: a text, or, with a record, the text about that record's damaged file.
     struct Waiting {
