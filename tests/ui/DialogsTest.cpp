@@ -78,7 +78,8 @@ protected:
 };
 
 TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
-    LoadScene("main");
+    // Saved as a fight ends: the notice waits for the menus rather than cover the battlefield.
+    EnterEmptyScene("Level 3");
     const auto notices = [] { return Notices(); };
     {
         const FullDisk full;
@@ -87,10 +88,23 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
         SaveData::Save();
         RunSeconds(1);
     }
-
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Could not save"), testing::HasSubstr("Could not save")));
+    EXPECT_THAT(notices(), testing::IsEmpty());
+
+    LoadScene("main");
+    RunSeconds(1);
     EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
+
+    // Taken away with its scene before it was dismissed, it was never read, and is shown in the next one; dismissed,
+    // it is not shown again.
+    LoadScene("lobby");
+    RunSeconds(1);
+    EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
+    Play("tap Dismiss\n wait 1");
+    LoadScene("main");
+    RunSeconds(1);
+    EXPECT_THAT(notices(), testing::IsEmpty());
 }
 
 TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatProgressCouldNotBeReadAndWhereItIsKept) {
