@@ -27,6 +27,8 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(Wrapped(U"信使你的船体", 40), U"信使你的|船体|");
     EXPECT_EQ(Wrapped(U"信使你的，船体", 40), U"信使你|的，船体|");
     EXPECT_EQ(Wrapped(U"WWW", 1), U"W|W|W|");
+    EXPECT_EQ(Wrapped(U"/home/someone/saves.dat", 60), U"/home/|someone/|saves.dat|");
+    EXPECT_EQ(Wrapped(U"a 12/34", 30), U"a|12/34|");
 }
 
 TEST_F(TextTest, PairsAreKernedAndBadBytesReplaced) {
