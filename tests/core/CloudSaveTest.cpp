@@ -180,13 +180,18 @@ TEST_F(CloudSaveTest, TwoDataFoldersOnOneCloudKeepWhatEachLoses) {
     EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced")), first);
     TakeWarnings();
 
-    // Each loss is kept under a name of its own.
-    static_cast<CampaignProgress&>(SaveData::Instance()) = first;
-    SaveData::Instance().SaveLocal();
-    Age(Record("first"));
-    Launch("first");
-    EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced")), first);
+    // Each loss is kept under a name of its own, the latest under the plain one; the same one lost again is kept once.
+    CampaignProgress other = first;
+    other.Players.front().Materia += 5;
+    for (const CampaignProgress& lost : {other, other}) {
+        static_cast<CampaignProgress&>(SaveData::Instance()) = lost;
+        SaveData::Instance().SaveLocal();
+        Age(Record("first"));
+        Launch("first");
+    }
+    EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced")), other);
     EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced.1")), first);
+    EXPECT_FALSE(std::filesystem::exists(Record("first", "saves.dat.replaced.2")));
     TakeWarnings();
 }
 

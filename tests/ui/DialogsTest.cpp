@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/input/KeyNavigation.h"
@@ -76,7 +78,8 @@ protected:
 };
 
 TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
-    LoadScene("main");
+    // Saved as a fight ends: the notice waits for the menus rather than cover the battlefield.
+    EnterEmptyScene("Level 3");
     const auto notices = [] { return Notices(); };
     {
         const FullDisk full;
@@ -85,40 +88,76 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
         SaveData::Save();
         RunSeconds(1);
     }
-
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Could not save"), testing::HasSubstr("Could not save")));
+    EXPECT_THAT(notices(), testing::IsEmpty());
+
+    LoadScene("main");
+    RunSeconds(1);
     EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
+
+    // Taken away with its scene before it was dismissed, it was never read, and is shown in the next one; dismissed,
+    // it is not shown again.
+    LoadScene("lobby");
+    RunSeconds(1);
+    EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
+    Play("tap Dismiss\n wait 1");
+    LoadScene("main");
+    RunSeconds(1);
+    EXPECT_THAT(notices(), testing::IsEmpty());
 }
 
 TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatProgressCouldNotBeReadAndWhereItIsKept) {
-    const std::pair<Localizer::Lanuages, const char*> languages[] = {
-        {Localizer::Lanuages::English, "Your campaign progress could not be read"},
-        {Localizer::Lanuages::Russian, "Не удалось прочитать прогресс кампании"},
-        {Localizer::Lanuages::Chinese, "无法读取战役进度"},
+    namespace fs = std::filesystem;
+    const std::string kept = RecordFile("saves").string() + ".damaged";
+    const std::string damagedBytes = "damaged by a crash of the disk";
+    const auto damage = [&] { Files::WriteAtomically(RecordFile("saves"), damagedBytes); };
+    // A pipe is moved aside at once, unread, and so is met only the first time the record is read.
+    const auto pipe = [] {
+        Files::Delete(RecordFile("saves"));
+        ASSERT_EQ(mkfifo(RecordFile("saves").c_str(), 0644), 0);
     };
-    for (const auto& [language, said] : languages) {
+    // What is kept, as far as a test can tell without waiting on a pipe.
+    const auto keptNow = [&] {
+        const fs::file_type type = fs::symlink_status(kept).type();
+        return std::pair(type, type == fs::file_type::regular ? Files::Read(kept) : std::nullopt);
+    };
+    const struct {
+        Localizer::Lanuages Language;
+        const char* Said;
+        std::function<void()> Damage;
+        fs::file_type Kept;
+    } cases[] = {
+        {Localizer::Lanuages::English, "Your campaign progress could not be read", damage, fs::file_type::regular},
+        {Localizer::Lanuages::Russian, "Не удалось прочитать прогресс кампании", damage, fs::file_type::regular},
+        {Localizer::Lanuages::Chinese, "无法读取战役进度", damage, fs::file_type::regular},
+        {Localizer::Lanuages::English, "Your campaign progress could not be read", pipe, fs::file_type::fifo},
+    };
+    for (const auto& [language, said, make, type] : cases) {
         UserSettings::Instance().Language = language;
         UserSettings::Instance().Save();
-        Files::WriteAtomically(RecordFile("saves"), "damaged by a crash of the disk");
-        Relaunch();
+        make();
+        Restart();
         LoadScene("intro");
         Play("await-scene main");
         // Told once, though the record is read again.
         SaveData::Reload();
         RunSeconds(1);
 
-        const std::string kept = RecordFile("saves").string() + ".damaged";
-        EXPECT_EQ(Files::Read(kept), "damaged by a crash of the disk");
+        const auto before = keptNow();
+        EXPECT_EQ(before.first, type) << said;
+        if (type == fs::file_type::regular) {
+            EXPECT_EQ(before.second, damagedBytes) << said;
+        }
         EXPECT_THAT(Notices(), testing::ElementsAre(AllOf(testing::HasSubstr(said), testing::HasSubstr(kept))));
         EXPECT_FALSE(World::Find("Continue"));
         TakeWarnings();
 
-        // Dismissed, it is gone; a new campaign saved over the damaged file leaves the copy alone.
+        // Dismissed, it is gone; a new campaign saved over the damaged file leaves what was kept alone.
         Play("tap Dismiss\n wait 1");
         EXPECT_THAT(Notices(), testing::IsEmpty());
         SaveData::Save();
-        EXPECT_EQ(Files::Read(kept), "damaged by a crash of the disk");
+        EXPECT_EQ(keptNow(), before) << said;
         Files::Delete(kept);
     }
 }

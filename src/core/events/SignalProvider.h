@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Prelude.h"
 
 namespace Korvane {
@@ -47,11 +50,16 @@ public:
     /// The name of a scene that could not be loaded; the scene before it goes on.
     static Signal<const std::string&>& OnSceneLoadFailedSignal() { return State<SignalProvider>()._onSceneLoadFailed; }
 
-    /// A record could not be read, and starts afresh. It carries the record's name, the file that holds its damaged
-    /// bytes, and whether that is a copy set aside (else it is the record's own file, which could not be copied).
-    static Signal<const std::string&, const std::string&, bool>& OnRecordDamagedSignal() {
-        return State<SignalProvider>()._onRecordDamaged;
-    }
+    /// A record that could not be read, and started afresh: its name, the file that holds its damaged bytes, and
+    /// whether that is a copy set aside (else it is the record's own file, which could not be copied).
+    struct DamagedRecord {
+        std::string Record;
+        std::string File;
+        bool SetAside = false;
+    };
+    /// Every record found damaged in this game, the first first. They are kept rather than sent: the records are
+    /// first read at start-up, before anything in the interface could listen.
+    static std::vector<DamagedRecord>& DamagedRecords() { return State<SignalProvider>()._damagedRecords; }
 
 private:
     Signal<int, bool> _onBluebprintComponentCollected;
@@ -68,7 +76,7 @@ private:
     Signal<> _onExitToMainMenu;
     Signal<Tools::Serialization::SaveProblem> _onSaveFailed;
     Signal<const std::string&> _onSceneLoadFailed;
-    Signal<const std::string&, const std::string&, bool> _onRecordDamaged;
+    std::vector<DamagedRecord> _damagedRecords;
 };
 
 }  // namespace Korvane

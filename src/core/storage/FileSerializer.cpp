@@ -102,7 +102,7 @@ void FileSerializer::Read(const std::string& recordName, const Consumer& consume
         } catch (const std::exception& keeping) {
             Log::Warning("{} could not be set aside: {}", source, keeping.what());
         }
-        SignalProvider::OnRecordDamagedSignal().Dispatch(recordName, kept.value_or(source), kept.has_value());
+        SignalProvider::DamagedRecords().push_back({recordName, kept.value_or(source), kept.has_value()});
     }
 }
 
@@ -139,8 +139,11 @@ std::optional<std::string> FileSerializer::WriteAside(const std::string& recordN
                                                       const JsonDocument& document) {
     const std::string kept = MakePath(recordName) + "." + label;
     try {
+        // The same version met again, as at each start while the cloud cannot be written, is kept once.
+        const std::string bytes = _converter->Format(document);
+        if (auto earlier = KeptAlready(kept, bytes)) return earlier;
         MakeRoomFor(kept);
-        Files::WriteAtomically(kept, _converter->Format(document));
+        Files::WriteAtomically(kept, bytes);
         return kept;
     } catch (const std::exception& error) {
         Log::Error("Could not keep a version of \"{}\" as {}: {}", recordName, kept, error.what());

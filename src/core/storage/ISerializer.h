@@ -41,7 +41,8 @@ public:
         return std::nullopt;
     }
 
-    /// Keeps another version of the record beside it, named after the record and `label`, over nothing kept before.
+    /// Keeps another version of the record beside it, named after the record and `label`, over nothing kept before;
+    /// a version kept already is not kept again.
     /// Gives where it is kept; nothing, and a logged error, if it could not be written.
     template <class T>
     std::optional<std::string> SaveAside(std::string_view recordName, std::string_view label, const T& obj) {

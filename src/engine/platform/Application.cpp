@@ -30,7 +30,8 @@ public:
             throw PlatformError(
                 fmt::format("The data folder {} cannot be opened: {}.", folder.string(), error.message()));
         }
-        if (::flock(_number, LOCK_EX | LOCK_NB) != 0) {
+        // On a file system that keeps no locks, nothing can guard the folder, and the game plays on without.
+        if (::flock(_number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(_number);
             throw PlatformError(fmt::format(
                 "Another copy of the game is already playing from the data folder {}; close it first, or give this "

@@ -30,22 +30,35 @@ void SaveProblemNotice::Describe(Fields<SaveProblemNotice>& fields) {
 void SaveProblemNotice::OnCreate() {
     if (BecomeLastingInstance(SpareCopy::RemovesComponent)) {
         SignalProvider::OnSaveFailedSignal().AddListener(this, &SaveProblemNotice::OnSaveFailed);
-        SignalProvider::OnRecordDamagedSignal().AddListener(this, &SaveProblemNotice::OnRecordDamaged);
+        Scenes::Loaded().AddListener(this, &SaveProblemNotice::OnSceneLoaded);
     }
+}
+
+void SaveProblemNotice::OnSceneLoaded(const std::string&, LoadMode mode) {
+    // A notice that went with the scene before the player dismissed it was never read: it is shown again.
+    if (mode == LoadMode::Single && _showing && !_shown) _waiting.push_front(*std::exchange(_showing, std::nullopt));
 }
 
 void SaveProblemNotice::OnSaveFailed(SaveProblem problem) {
     if (_told.insert(problem).second) _waiting.push_back({SaveProblemKey(problem)});
 }
 
-void SaveProblemNotice::OnRecordDamaged(const std::string& record, const std::string& file, bool setAside) {
-    if (_toldRecords.insert(record).second)
-        _waiting.push_back({setAside ? "RecordDamagedKept" : "RecordDamagedLeft", record, file});
+void SaveProblemNotice::LookForDamagedRecords() {
+    const auto& damaged = SignalProvider::DamagedRecords();
+    for (; _damagedRecordsSeen < damaged.size(); ++_damagedRecordsSeen) {
+        const auto& [record, file, setAside] = damaged[_damagedRecordsSeen];
+        if (_toldRecords.insert(record).second)
+            _waiting.push_back({setAside ? "RecordDamagedKept" : "RecordDamagedLeft", record, file});
+    }
 }
 
 void SaveProblemNotice::OnFrame() {
-    // Not over the intro's movie: the main menu that follows would take the notice away before it was read.
-    if (_waiting.empty() || _shown || !Notification || Scenes::IsLoading() || Utils::IsIntro()) return;
+    LookForDamagedRecords();
+    // Gone while its scene lasts: the player dismissed it.
+    if (_showing && !_shown) _showing.reset();
+    // Only in the menus: over a fight it would hide the battlefield, and the intro's movie would go before it was read.
+    if (_waiting.empty() || _shown || !Notification || Scenes::IsLoading()) return;
+    if (!Utils::IsMainMenu() && !Utils::IsLobbyScene()) return;
     // On top of the scene's own interface: the loading screen's lasts, and is only shown between scenes.
     Ref<InterfaceRoot> root;
     for (const auto& each : InterfaceRoot::All()) {
@@ -53,7 +66,7 @@ void SaveProblemNotice::OnFrame() {
     }
     if (!root) return;
     // The texts are read only now, in the language of the settings, which may have been one of the records read.
-    const Waiting waiting = _waiting.front();
+    const Waiting& waiting = _showing.emplace(_waiting.front());
     _waiting.pop_front();
     std::string text = Localizer::Get(waiting.Key);
     if (!waiting.Record.empty()) {

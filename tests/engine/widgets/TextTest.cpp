@@ -31,6 +31,8 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(Wrapped(U"信使你的船", 40), U"信使你|的船|");
     EXPECT_EQ(Wrapped(U"信使你的船。你的", 40), U"信使你|的船。|你的|");
     EXPECT_EQ(Wrapped(U"信使你的船体你的船", 40), U"信使你的|船体你|的船|");
+    EXPECT_EQ(Wrapped(U"/home/someone/saves.dat", 60), U"/home/|someone/|saves.dat|");
+    EXPECT_EQ(Wrapped(U"a 12/34", 30), U"a|12/34|");
 }
 
 TEST_F(TextTest, PairsAreKernedAndBadBytesReplaced) {

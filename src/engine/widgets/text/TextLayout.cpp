@@ -18,7 +18,10 @@ bool IsIdeographic(char32_t character) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsOneOf(after, U" ,.!?:;%)，。、！？：；）》」』】”’…—") || IsOneOf(before, U"(（《「『【“‘")) return false;
-    return before == U' ' || (before == U'-' && after > U'9') || IsIdeographic(before) || IsIdeographic(after);
+    // After a slash, so that a long path wraps; but not in a figure such as 3/4.
+    const bool afterSlash = before == U'/' && !(after >= U'0' && after <= U'9');
+    return before == U' ' || (before == U'-' && after > U'9') || afterSlash || IsIdeographic(before) ||
+           IsIdeographic(after);
 }
 
 TextLayout::Line SetLine(std::u32string_view text, const TextStyle& style) {
