@@ -152,23 +152,23 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
         }
         const float health = PlayerShip()->CurrentHealth();
         for (const KeyCode no : {KeyCode::Escape, KeyCode::JoystickButton1}) {
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
-        RunSeconds(0.5f);
-        ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
-        EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
-        Player().Press(no);
-        RunSeconds(1);
-        EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)") << level;
-        EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
-        EXPECT_EQ(Menus(), 1);
-        EXPECT_EQ(Time::Scale(), 0);
-        EXPECT_EQ(PlayerShip()->CurrentHealth(), health) << "the fight went on behind the menu in " << level;
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        EXPECT_EQ(Menus(), 0);
-        EXPECT_EQ(Time::Scale(), 1);
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
+            RunSeconds(0.5f);
+            ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
+            EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
+            Player().Press(no);
+            RunSeconds(1);
+            EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)") << level;
+            EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
+            EXPECT_EQ(Menus(), 1);
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_EQ(PlayerShip()->CurrentHealth(), health) << "the fight went on behind the menu in " << level;
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            EXPECT_EQ(Menus(), 0);
+            EXPECT_EQ(Time::Scale(), 1);
         }
         EXPECT_EQ(Scenes::ActiveName(), level);
     }
