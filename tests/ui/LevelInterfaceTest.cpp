@@ -73,11 +73,14 @@ TEST_F(LevelInterfaceTest, ResizingLosingFocusAndPullingOutAPadMidLevelDoNoHarm)
     EXPECT_TRUE(World::FindComponent<IngameMenuView>());
 }
 
-TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobby) {
+TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobbyWithHalfTheMateria) {
     SaveData::Instance().SystemLevelResurrection = 0;
     EnterEmptyLevel();
+    const int before = SaveData::Instance().GetPlayerData(0).Materia;
     const auto ship = PlayerShip();
     EXPECT_EQ(Showing("Life(Clone)"), 1);
+    DropMateria(7, ship->Object().Position());
+    RunSeconds(0.5f);
 
     ship->Hit(1e6f);
     ASSERT_TRUE(RunUntil([&] { return ship->IsAlive() && !ship->ImmuneToDamage; }, 10));
@@ -85,8 +88,10 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     EXPECT_FALSE(Level()->HasLevelEnded());
 
     ship->Hit(1e6f);
-    Player().AwaitText("Mission failed");
+    Player().AwaitText("Defeat");
     Player().AwaitText("-50%");
+    RunSeconds(1);
+    EXPECT_EQ(Figure("Materia/Value"), 7) << "the dialog shows all that was collected, and the mark beside it";
     Player().Press(KeyCode::Escape);
     EXPECT_EQ(Menus(), 0);
     EXPECT_EQ(Showing("Won"), 0);
@@ -94,6 +99,7 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     Tap("Continue");
     EXPECT_TRUE(Reaches("lobby"));
     EXPECT_FALSE(GameManager::Instance()->IsShowLevelEnded());
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, 3) << "half of 7, rounded down";
 }
 
 TEST_F(LevelInterfaceTest, EveryWayOfClosingTheMenuResumesTheGameOnce) {
@@ -175,7 +181,7 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
 }
 
 TEST_F(LevelInterfaceTest, ReturnLeavesTheEndDialogAtOnce) {
-    for (const auto& [isVictory, title] : {std::pair{false, "Mission failed"}, {true, "Mission complete"}}) {
+    for (const auto& [isVictory, title] : {std::pair{false, "Defeat"}, {true, "Victory"}}) {
         EnterEmptyLevel();
         Level()->EndLevel(isVictory);
         Player().AwaitText(title);
@@ -191,7 +197,7 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
         EnterEmptyLevel("[]", "Level 3");
         Level()->EndLevel(true);
         RunSeconds(0.8f);
-        EXPECT_TRUE(Reads("Mission complete"));
+        EXPECT_TRUE(Reads("Victory"));
         EXPECT_FALSE(CanContinue());
 
         ASSERT_TRUE(RunUntil(CanContinue, 3));
@@ -207,8 +213,9 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
 
 TEST_F(LevelInterfaceTest, TheDialogShowsTheMateriaThatTheLevelPays) {
     // Three pieces caught by the ship and four that reach the station, which salvages every other one; then two more
-    // reach it once the level is over. That pays 3 + 2, and three stars add half of it, rounded up.
-    for (const auto& [isVictory, paid] : {std::pair{false, 5}, {true, 8}}) {
+    // reach it once the level is over. That makes 3 + 2; three stars add half of it, rounded up, and a defeat pays half
+    // of it, rounded down.
+    for (const auto& [isVictory, paid] : {std::pair{false, 2}, {true, 8}}) {
         EnterEmptyLevel();
         const int before = SaveData::Instance().GetPlayerData(0).Materia;
         const Vec2 station = World::Find("Borders/Down")->Position();
@@ -221,8 +228,12 @@ TEST_F(LevelInterfaceTest, TheDialogShowsTheMateriaThatTheLevelPays) {
         RunSeconds(1);
 
         EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, paid) << isVictory;
-        EXPECT_EQ(Figure("Materia/Value") + (isVictory ? Figure("Bonus/Amount") : 0), paid) << isVictory;
         EXPECT_EQ(Figure("Materia/Value"), 5) << isVictory;
+        if (isVictory) {
+            EXPECT_EQ(Figure("Materia/Value") + Figure("Bonus/Amount"), paid);
+        } else {
+            EXPECT_TRUE(Reads("-50%"));
+        }
     }
 }
 
@@ -233,7 +244,7 @@ TEST_F(LevelInterfaceTest, TheArenaDialogLetsThePlayerGoOnAfterEitherOutcome) {
         EXPECT_FALSE(World::Find("Ship/Lives"));
         Level()->EndLevel(isVictory);
         Player().AwaitText(text);
-        EXPECT_TRUE(Reads(isVictory ? "Mission complete" : "Mission failed"));
+        EXPECT_TRUE(Reads(isVictory ? "Victory" : "Defeat"));
         ASSERT_TRUE(RunUntil(CanContinue, 3));
         Tap("Continue");
         EXPECT_TRUE(Reaches("ArenaHangar"));
