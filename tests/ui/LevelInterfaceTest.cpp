@@ -149,35 +149,47 @@ TEST_F(LevelInterfaceTest, LeavingThroughTheMenuAsksFirstAndLeavesNothingPaused)
 }
 
 TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
-    EnterEmptyLevel();
-    for (const KeyCode no : {KeyCode::Escape, KeyCode::JoystickButton1}) {
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
-        RunSeconds(0.5f);
-        ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
-        EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
-        Player().Press(no);
-        RunSeconds(1);
-        EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)");
-        EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
-        EXPECT_EQ(Menus(), 1);
-        EXPECT_EQ(Time::Scale(), 0);
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        EXPECT_EQ(Menus(), 0);
-        EXPECT_EQ(Time::Scale(), 1);
+    Provide("Scenes/ArenaHangar", "children: []");
+    for (const std::string level : {"Level 99", "Arena"}) {
+        if (level == "Arena") {
+            EnterLevel(level);
+        } else {
+            EnterEmptyLevel();
+        }
+        const float health = PlayerShip()->CurrentHealth();
+        for (const KeyCode no : {KeyCode::Escape, KeyCode::JoystickButton1}) {
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
+            RunSeconds(0.5f);
+            ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
+            EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
+            Player().Press(no);
+            RunSeconds(1);
+            EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)") << level;
+            EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
+            EXPECT_EQ(Menus(), 1);
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_EQ(PlayerShip()->CurrentHealth(), health) << "the fight went on behind the menu in " << level;
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            EXPECT_EQ(Menus(), 0);
+            EXPECT_EQ(Time::Scale(), 1);
+        }
+        EXPECT_EQ(Scenes::ActiveName(), level);
     }
-    EXPECT_EQ(Scenes::ActiveName(), "Level 99");
 }
 
 TEST_F(LevelInterfaceTest, ReturnLeavesTheEndDialogAtOnce) {
-    EnterEmptyLevel();
-    Level()->EndLevel(false);
-    Player().AwaitText("Defeat");
-    ASSERT_TRUE(RunUntil(CanContinue, 5));
-    Player().Press(KeyCode::Return);
-    EXPECT_TRUE(Reaches("lobby"));
+    for (const auto& [isVictory, title] : {std::pair{false, "Defeat"}, {true, "Victory"}}) {
+        EnterEmptyLevel();
+        Level()->EndLevel(isVictory);
+        Player().AwaitText(title);
+        ASSERT_TRUE(RunUntil(CanContinue, 5));
+        Player().Press(KeyCode::Return);
+        EXPECT_TRUE(Reaches("lobby")) << title;
+        SaveData::Instance().ClearNewBlueprints();
+    }
 }
 
 TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {

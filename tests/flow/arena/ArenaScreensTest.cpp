@@ -7,6 +7,8 @@
 #include "core/player/IEquipmentProvider.h"
 #include "core/player/PlayerDataFasade.h"
 #include "core/services/ServiceLocator.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/input/Modal.h"
 #include "flow/arena/ArenaProgress.h"
 #include "flow/arena/EquipmentGenerator.h"
 #include "flow/level/GameController.h"
@@ -197,6 +199,31 @@ TEST_F(ArenaScreensTest, EachModeKeepsItsOwnItemsNumbersAndLevelEndCheck) {
     Play("tap Top/Menu\n tap Exit\n tap Frame/Confirm\n await-scene main\n tap Modes/Arena\n await-scene ArenaHangar");
     EXPECT_TRUE(dynamic_cast<ArenaEndLevelCheckStrategy*>(&Service<IEndLevelCheckStrategy>()));
     EXPECT_EQ(Service<IEquipmentProvider>().GetById(prize->Id)->IngameAttributes(), prizeNumbers);
+}
+
+// Escape and the pad's cancel go back one step at a time, and whatever is open keeps the lobby behind it from the
+// player: no launch, no hangar, by pointer, keys or pad.
+TEST_F(ArenaScreensTest, TheLobbyGoesBackOneStepAtATimeAndNothingBehindTheTopmostTakesInput) {
+    EnterArenaLobby();
+    const auto onTop = [] { return Modal::Topmost() ? Modal::Topmost()->Object().Name() : std::string("the lobby"); };
+    for (const char* back : {"key Escape", "pad 1"}) {
+        const std::pair<std::string, std::string> steps[] = {
+            {"key Escape", "LobbyMenu(Clone)"},
+            {"tap Launch\n tap To hangar\n key H\n pad 4", "LobbyMenu(Clone)"},
+            {"tap OpenOptions", "Options page"},
+            {back, "LobbyMenu(Clone)"},
+            {"tap Exit", "Confirmation"},
+            {back, "LobbyMenu(Clone)"},
+            {back, "the lobby"},
+            {"tap To hangar", "Hangar"},
+            {back, "the lobby"},
+        };
+        for (const auto& [action, shown] : steps) {
+            Play(action + "\n wait 1");
+            EXPECT_EQ(onTop(), shown) << back << " after " << action;
+        }
+    }
+    EXPECT_EQ(Scenes::ActiveName(), "ArenaHangar");
 }
 
 }  // namespace

@@ -66,9 +66,12 @@ TEST_F(MainMenuKeysTest, EachPageOpensWithItsMainActionInTheFocus) {
         Play(std::string(action) + "\n wait 1");
         EXPECT_EQ(Focused(), focused) << action;
     }
+    // The first arrow steps on from the main action, not from the close button at the top.
     Play("tap Main menu/Options\n wait 1\n key DownArrow\n wait 0.2");
     EXPECT_NE(Focused(), "Leave options");
     EXPECT_TRUE(Interface::Hovered()->IsInside(*World::Find("Options page"))) << Focused();
+    Play("key Escape\n wait 1\n tap Continue/Campaign\n wait 1\n key DownArrow\n wait 0.2");
+    EXPECT_EQ(Focused(), "New game");
 }
 
 TEST_F(MainMenuKeysTest, ReturnRightAfterTheStartContinuesTheCampaign) {
