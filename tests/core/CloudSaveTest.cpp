@@ -56,7 +56,7 @@ protected:
         const std::filesystem::path record = Application::DataFolder() / "saves.dat";
         const auto bytes = Files::Read(record);
         Files::WriteAtomically(record, Files::Read(kept).value_or(""));
-        const CampaignProgress progress = SaveData::Reload();
+        CampaignProgress progress = SaveData::Reload();
         if (bytes) Files::WriteAtomically(record, *bytes);
         SaveData::Reload();
         return progress;

@@ -110,7 +110,7 @@ TEST_F(LevelEndTest, AnUnarmedMineHoundingTheShipDoesNotHoldUpTheEnd) {
 
 TEST_F(LevelEndTest, MateriaAtTheTopOfTheCounterStaysThere) {
     SaveData::Instance().GetPlayerData(0).Materia = std::numeric_limits<int>::max();
-    SaveData::Instance().Save();
+    SaveData::Save();
     EnterEmptyLevel();
     for (int i = 0; i < 3; ++i) SignalProvider::OnMateriaCollectedSignal().Dispatch(true);
     RunSeconds(3);
