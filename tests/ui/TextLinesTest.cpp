@@ -55,7 +55,7 @@ TEST_F(TextLinesTest, NoLineOfTheStoryOrTheHangarLeavesOneLetterAlone) {
     for (const auto& note : LoadCatalogue<std::vector<StoryNotificationView::StoryNotification>>("StoryNotifications"))
         notes.push_back(note.StringId);
     for (int message = 1; message <= 12; ++message) notes.push_back(fmt::format("TutorialMessage{}", message));
-    for (const char* touch : {"TutorialMessage1Touch", "Level1Note2Touch"}) notes.push_back(touch);
+    for (const char* touch : {"TutorialMessage1Touch", "Level1Note2Touch"}) notes.emplace_back(touch);
     std::erase_if(notes, [](const std::string& key) { return !Localization::Has(key); });
     std::vector<std::string> subtitles;
     for (int movie = 1; movie <= 3; ++movie) {
