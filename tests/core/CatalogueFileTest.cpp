@@ -70,10 +70,15 @@ TEST_F(CatalogueFileTest, ABlueprintOfNoItemOrOffTheBenchIsLeftOut) {
                             HasSubstr("blueprints.json:7: the blueprint of item 1: a component of kind 5")));
 }
 
-TEST_F(CatalogueFileTest, TextThatIsNoJsonIsOneErrorAndAnEmptyCatalogue) {
-    ContentFiles::Provide("items.json", "{\"Equipments\": [");
+// The error is on the line of the slip: a doubled comma after the second item's id, or the end of a file cut short.
+TEST_F(CatalogueFileTest, TextThatIsNoJsonIsOneErrorAtItsLineAndAnEmptyCatalogue) {
+    ContentFiles::Provide("items.json", "{\"Equipments\": [" + Item("Aegis", "1") + "," + Item("Five", "5,") + "]}");
     EXPECT_TRUE(Items::Instance().Equipments.empty());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items.json: malformed")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items.json:9: malformed")));
+
+    ContentFiles::Provide("blueprints.json", "{\"Blueprints\": [\n  {\"ItemId\": 1,\n");
+    EXPECT_TRUE(BlueprintsDatabase::Instance().Blueprints.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("blueprints.json:3: malformed")));
 }
 
 }  // namespace

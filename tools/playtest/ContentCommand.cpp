@@ -29,11 +29,14 @@ auto CountPlayable() {
 int CountWellFormedTextAssets() {
     int count = 0;
     for (const auto& asset : Assets::LoadAll<TextAsset>("")) {
+        // The catalogues tell of their own faults, at the line, as they load.
+        const bool catalogue =
+            asset->Path() == Korvane::Items::AssetPath || asset->Path() == Korvane::BlueprintsDatabase::AssetPath;
         try {
             JsonDocument::FromText(asset->Text());
             ++count;
         } catch (const JsonError& error) {
-            Log::Error("{}{}: {}", asset->Path(), TextAsset::Extension, error.what());
+            if (!catalogue) Log::Error("{}{}: {}", asset->Path(), TextAsset::Extension, error.what());
         }
     }
     return count;

@@ -29,7 +29,7 @@ const BlueprintsDatabase& BlueprintsDatabase::Instance() {
 // left out.
 BlueprintsDatabase BlueprintsDatabase::Load() {
     BlueprintsDatabase database;
-    auto file = CatalogueFile::Open("blueprints", [](const JsonReader& entry, std::size_t) {
+    auto file = CatalogueFile::Open(AssetPath, [](const JsonReader& entry, std::size_t) {
         const auto item = entry.Member("ItemId");
         return fmt::format("the blueprint of item {}", item ? item->Int() : 0);
     });

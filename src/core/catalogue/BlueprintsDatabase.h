@@ -33,6 +33,7 @@ struct Blueprint {
 struct BlueprintsDatabase {
     /// From the text asset "blueprints"; empty if there is none.
     static const BlueprintsDatabase& Instance();
+    static constexpr const char* AssetPath = "blueprints";
 
     static void DescribeJson(JsonFields<BlueprintsDatabase>& fields);
 

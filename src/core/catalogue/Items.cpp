@@ -15,7 +15,7 @@ const Items& Items::Instance() {
 
 Items Items::Load() {
     Items items;
-    auto file = CatalogueFile::Open("items", [](const JsonReader& entry, std::size_t) {
+    auto file = CatalogueFile::Open(AssetPath, [](const JsonReader& entry, std::size_t) {
         const auto data = entry.Member("_data");
         const auto key = data ? data->Member("NameKey") : std::nullopt;
         return fmt::format("item '{}'", key ? key->String() : "");

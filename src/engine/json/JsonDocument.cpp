@@ -35,7 +35,7 @@ public:
 
     /// The library's own message quotes the input, which for a damaged file is not printable.
     bool parse_error(std::size_t position, const std::string&, const Value::exception&) override {
-        throw JsonError(fmt::format("malformed at byte {}", position));
+        throw JsonError(fmt::format("malformed at byte {}", position), position);
     }
 
 private:
