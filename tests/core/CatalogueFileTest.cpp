@@ -12,15 +12,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::string Item(const std::string& key, const std::string& id, const std::string& attribute = "Attack",
-                 const std::string& picture = "Items/Aegis") {
+                 const std::string& picture = "Items/Aegis", const std::string& prefab = "Aegis") {
     return fmt::format(R"(
     {{"_data": {{
       "NameKey": "{}", "Id": {},
       "IngameAttributes": [{{"Attribute": "{}", "Value": 3}}],
       "Type": "Gun",
-      "Slot": {{"Sprite": "{}", "SlotIndex": 3, "Offset": 0, "Z": 0, "PrefabName": "Gun"}}
+      "Slot": {{"Sprite": "{}", "SlotIndex": 3, "Offset": 0, "Z": 0, "PrefabName": "{}"}}
     }}}})",
-                       key, id, attribute, picture);
+                       key, id, attribute, picture, prefab);
 }
 
 std::vector<std::string> KeysOf(const Items& items) {
@@ -35,13 +35,15 @@ class CatalogueFileTest : public EngineTest {};
 TEST_F(CatalogueFileTest, ABrokenItemIsOneErrorAtItsLineAndTheRestServe) {
     ContentFiles::Provide("items.json", "{\"Equipments\": [" + Item("Aegis", "1") + "," + Item("Five", "\"five\"") +
                                             "," + Item("Odd", "3", "Luck") + "," +
-                                            Item("Blank", "4", "Attack", "Items/Nothing") + "]}");
-    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank"));
+                                            Item("Blank", "4", "Attack", "Items/Nothing") + "," +
+                                            Item("Hollow", "6", "Attack", "Items/Aegis", "Nowhere") + "]}");
+    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow"));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("items.json:9: item 'Five'"), HasSubstr("Id: expected a whole number")),
                             AllOf(HasSubstr("items.json:16: item 'Odd'"), HasSubstr("the name of an enumerator")),
-                            HasSubstr("items.json:24: item 'Blank': there is no picture 'Items/Nothing'")));
-    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank"));
+                            HasSubstr("items.json:24: item 'Blank': there is no picture 'Items/Nothing'"),
+                            HasSubstr("items.json:30: item 'Hollow': there is no template 'Equipment/Nowhere'")));
+    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow"));
     EXPECT_THAT(TakeErrors(), ElementsAre());
 
     // The item meant to be 2 is told of already: its blueprint goes with it, without a second error.

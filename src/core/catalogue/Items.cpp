@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/catalogue/CatalogueFile.h"
+#include "engine/content/ContentFiles.h"
+#include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
 
 namespace Korvane {
@@ -27,6 +29,12 @@ Items Items::Load() {
         if (!Sprite::Exists(picture)) {
             file->Report("Equipments", index, fmt::format("there is no picture '{}'", picture),
                          fmt::format("$.Equipments[{}]._data.Slot.Sprite", index));
+        }
+        // Nor without its template, which only a ship that flies with it needs; that ship's level would not load.
+        const std::string prefab = "Equipment/" + item->Slot().PrefabName;
+        if (!ContentFiles::Exists(prefab + Template::Extension)) {
+            file->Report("Equipments", index, fmt::format("there is no template '{}'", prefab),
+                         fmt::format("$.Equipments[{}]._data.Slot.PrefabName", index));
         }
         items.Equipments.push_back(std::move(item));
     }
