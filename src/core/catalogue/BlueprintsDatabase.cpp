@@ -42,6 +42,7 @@ BlueprintsDatabase BlueprintsDatabase::Load() {
             if (Items::Instance().Whole) {
                 file->Report("Blueprints", index, fmt::format("there is no item {}", blueprint.ItemId), at + ".ItemId");
             }
+            database.Whole = false;
             continue;
         }
         const auto& parts = blueprint.Components;
@@ -54,10 +55,12 @@ BlueprintsDatabase BlueprintsDatabase::Load() {
                                      "to {}",
                                      misplaced->Id, misplaced->Position, kinds - 1, Blueprint::CellCount - 1),
                          fmt::format("{}.Components[{}]", at, misplaced - parts.begin()));
+            database.Whole = false;
             continue;
         }
         database.Blueprints.push_back(std::move(blueprint));
     }
+    if (file->LeftOut()) database.Whole = false;
     return database;
 }
 

@@ -42,6 +42,8 @@ struct BlueprintsDatabase {
     std::vector<const Blueprint*> GetByUnlockLevel(int idx) const;
 
     std::vector<Blueprint> Blueprints;
+    /// False when a blueprint of the file could not be used, and was told of and left out.
+    bool Whole = true;
 
 private:
     static BlueprintsDatabase Load();
