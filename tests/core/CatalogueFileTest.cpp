@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
 #include "support/EngineTest.h"
@@ -33,17 +35,20 @@ class CatalogueFileTest : public EngineTest {};
 
 // Each item takes six lines, from the second on, so the second item's id is on line 9.
 TEST_F(CatalogueFileTest, ABrokenItemIsOneErrorAtItsLineAndTheRestServe) {
-    ContentFiles::Provide("items.json", "{\"Equipments\": [" + Item("Aegis", "1") + "," + Item("Five", "\"five\"") +
-                                            "," + Item("Odd", "3", "Luck") + "," +
-                                            Item("Blank", "4", "Attack", "Items/Nothing") + "," +
-                                            Item("Hollow", "6", "Attack", "Items/Aegis", "Nowhere") + "]}");
-    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow"));
+    ContentFiles::Provide(
+        "items.json", "{\"Equipments\": [" + Item("Aegis", "1") + "," + Item("Five", "\"five\"") + "," +
+                          Item("Odd", "3", "Luck") + "," + Item("Blank", "4", "Attack", "Items/Nothing") + "," +
+                          Item("Hollow", "6", "Attack", "Items/Aegis", "Nowhere") + "," +
+                          std::regex_replace(Item("Stray", "7"), std::regex("\"SlotIndex\": 3"), "\"SlotIndex\": 8") +
+                          "]}");
+    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow", "Stray"));
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr("items.json:9: item 'Five'"), HasSubstr("Id: expected a whole number")),
                             AllOf(HasSubstr("items.json:16: item 'Odd'"), HasSubstr("the name of an enumerator")),
                             HasSubstr("items.json:24: item 'Blank': there is no picture 'Items/Nothing'"),
-                            HasSubstr("items.json:30: item 'Hollow': there is no template 'Equipment/Nowhere'")));
-    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow"));
+                            HasSubstr("items.json:30: item 'Hollow': there is no template 'Equipment/Nowhere'"),
+                            HasSubstr("items.json:36: item 'Stray': slot 8, where slots go from 0 to 7")));
+    EXPECT_THAT(KeysOf(Items::Instance()), ElementsAre("Aegis", "Blank", "Hollow", "Stray"));
     EXPECT_THAT(TakeErrors(), ElementsAre());
 
     // The item meant to be 2 is told of already: its blueprint goes with it, without a second error.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/catalogue/CatalogueFile.h"
+#include "core/records/PlayerData.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/Template.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +30,13 @@ Items Items::Load() {
         if (!Sprite::Exists(picture)) {
             file->Report("Equipments", index, fmt::format("there is no picture '{}'", picture),
                          fmt::format("$.Equipments[{}]._data.Slot.Sprite", index));
+        }
+        // Nor one for a slot that the ship does not have, which nothing would ever fit.
+        const int slot = item->Slot().SlotIndex;
+        if (slot < 0 || slot >= PlayerData::SlotCount) {
+            file->Report("Equipments", index,
+                         fmt::format("slot {}, where slots go from 0 to {}", slot, PlayerData::SlotCount - 1),
+                         fmt::format("$.Equipments[{}]._data.Slot.SlotIndex", index));
         }
         // Nor without its template, which only a ship that flies with it needs; that ship's level would not load.
         const std::string prefab = "Equipment/" + item->Slot().PrefabName;
