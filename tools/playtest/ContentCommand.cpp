@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
 #include "engine/audio/AudioClip.h"
@@ -36,7 +38,10 @@ int CountWellFormedTextAssets() {
             JsonDocument::FromText(asset->Text());
             ++count;
         } catch (const JsonError& error) {
-            if (!catalogue) Log::Error("{}{}: {}", asset->Path(), TextAsset::Extension, error.what());
+            if (!catalogue) {
+                Log::Error("{}{}:{}: {}", asset->Path(), TextAsset::Extension, std::max(error.LineIn(asset->Text()), 1),
+                           error.what());
+            }
         }
     }
     return count;

@@ -19,9 +19,7 @@ CatalogueFile::CatalogueFile(std::string path, std::string text, Namer namer)
         _document = std::make_shared<const JsonDocument>(JsonDocument::FromText(_text));
     } catch (const JsonError& error) {
         // The byte where the text stops being JSON is on the line that the author has to mend.
-        const std::size_t before = std::min(error.Byte() > 0 ? error.Byte() - 1 : 0, _text.size());
-        const auto line = 1 + std::count(_text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(before), '\n');
-        Log::Error("{}:{}: {}", FileName(), line, error.what());
+        Log::Error("{}:{}: {}", FileName(), std::max(error.LineIn(_text), 1), error.what());
         _leftOut = true;
     } catch (const std::exception& error) {
         Log::Error("{}:1: {}", FileName(), error.what());

@@ -69,6 +69,11 @@ double Widen(float value) {
 
 }  // namespace
 
+int JsonError::LineIn(std::string_view text) const {
+    if (_byte == 0) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(_byte - 1, text.size()), '\n'));
+}
+
 bool JsonReader::IsNull() const { return Of(_value).is_null(); }
 
 bool JsonReader::Bool() const {

@@ -21,6 +21,8 @@ public:
     const std::string& Path() const { return _path; }
     /// For text that is not JSON, the byte, counted from 1, at which it stops being JSON; 0 when not known.
     std::size_t Byte() const { return _byte; }
+    /// The line of `text` that holds that byte; 0 when the byte is not known.
+    int LineIn(std::string_view text) const;
 
 private:
     std::string _path;
