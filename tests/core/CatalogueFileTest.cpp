@@ -65,7 +65,9 @@ TEST_F(CatalogueFileTest, ABlueprintOfNoItemOrOffTheBenchIsLeftOut) {
   {"ItemId": 1, "UnlockLevel": 3, "Components": [
     {"Id": 0, "Position": 0},
     {"Id": 0, "Position": 9999}]},
-  {"ItemId": 1, "UnlockLevel": 4, "Components": [{"Id": 5, "Position": 0}]}
+  {"ItemId": 1, "UnlockLevel": 4, "Components": [{"Id": 5, "Position": 0}]},
+  {"ItemId": 1, "UnlockLevel": 5, "Components": [{"Id": 1, "Position": 7},
+    {"Id": 2, "Position": 7}]}
 ]})");
     const auto& blueprints = BlueprintsDatabase::Instance().Blueprints;
     ASSERT_EQ(blueprints.size(), 1u);
@@ -74,7 +76,8 @@ TEST_F(CatalogueFileTest, ABlueprintOfNoItemOrOffTheBenchIsLeftOut) {
                 ElementsAre(HasSubstr("blueprints.json:3: the blueprint of item 8787: there is no item 8787"),
                             HasSubstr("blueprints.json:6: the blueprint of item 1: a component of kind 0 "
                                       "in cell 9999"),
-                            HasSubstr("blueprints.json:7: the blueprint of item 1: a component of kind 5")));
+                            HasSubstr("blueprints.json:7: the blueprint of item 1: a component of kind 5"),
+                            HasSubstr("blueprints.json:9: the blueprint of item 1: a second component in cell 7")));
 }
 
 // The error is on the line of the slip: a doubled comma after the second item's id, or the end of a file cut short.
