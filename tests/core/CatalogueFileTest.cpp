@@ -91,5 +91,13 @@ TEST_F(CatalogueFileTest, TextThatIsNoJsonIsOneErrorAtItsLineAndAnEmptyCatalogue
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("blueprints.json:3: malformed")));
 }
 
+// A misspelt list loses every item; that is one error, not one for each blueprint of an item it held.
+TEST_F(CatalogueFileTest, ACatalogueWithoutItsListIsOneError) {
+    ContentFiles::Provide("items.json", "{\"Equipment\": [" + Item("Aegis", "1") + "]}");
+    ContentFiles::Provide("blueprints.json", R"({"Blueprints": [{"ItemId": 1, "UnlockLevel": 1, "Components": []}]})");
+    EXPECT_TRUE(BlueprintsDatabase::Instance().Blueprints.empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("items.json:1: there is no 'Equipments'")));
+}
+
 }  // namespace
 }  // namespace Korvane
