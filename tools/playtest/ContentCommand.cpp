@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
 #include "engine/audio/AudioClip.h"
@@ -29,11 +31,17 @@ auto CountPlayable() {
 int CountWellFormedTextAssets() {
     int count = 0;
     for (const auto& asset : Assets::LoadAll<TextAsset>("")) {
+        // The catalogues tell of their own faults, at the line, as they load.
+        const bool catalogue =
+            asset->Path() == Korvane::Items::AssetPath || asset->Path() == Korvane::BlueprintsDatabase::AssetPath;
         try {
             JsonDocument::FromText(asset->Text());
             ++count;
         } catch (const JsonError& error) {
-            Log::Error("{}{}: {}", asset->Path(), TextAsset::Extension, error.what());
+            if (!catalogue) {
+                Log::Error("{}{}:{}: {}", asset->Path(), TextAsset::Extension, std::max(error.LineIn(asset->Text()), 1),
+                           error.what());
+            }
         }
     }
     return count;

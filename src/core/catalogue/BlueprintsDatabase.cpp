@@ -1,6 +1,7 @@
 #include "core/catalogue/BlueprintsDatabase.h"
 
 #include <algorithm>
+#include <bitset>
 
 #include "core/catalogue/CatalogueFile.h"
 #include "core/catalogue/Items.h"
@@ -29,7 +30,7 @@ const BlueprintsDatabase& BlueprintsDatabase::Instance() {
 // left out.
 BlueprintsDatabase BlueprintsDatabase::Load() {
     BlueprintsDatabase database;
-    auto file = CatalogueFile::Open("blueprints", [](const JsonReader& entry, std::size_t) {
+    auto file = CatalogueFile::Open(AssetPath, [](const JsonReader& entry, std::size_t) {
         const auto item = entry.Member("ItemId");
         return fmt::format("the blueprint of item {}", item ? item->Int() : 0);
     });
@@ -42,6 +43,7 @@ BlueprintsDatabase BlueprintsDatabase::Load() {
             if (Items::Instance().Whole) {
                 file->Report("Blueprints", index, fmt::format("there is no item {}", blueprint.ItemId), at + ".ItemId");
             }
+            database.Whole = false;
             continue;
         }
         const auto& parts = blueprint.Components;
@@ -54,10 +56,27 @@ BlueprintsDatabase BlueprintsDatabase::Load() {
                                      "to {}",
                                      misplaced->Id, misplaced->Position, kinds - 1, Blueprint::CellCount - 1),
                          fmt::format("{}.Components[{}]", at, misplaced - parts.begin()));
+            database.Whole = false;
+            continue;
+        }
+        // The bench shows one component a cell, and building takes every one listed: a second in a cell would be a
+        // cost that the player never sees.
+        std::bitset<Blueprint::CellCount> taken;
+        const auto doubled = std::ranges::find_if(parts, [&](const Blueprint::BlueprintComponent& part) {
+            const auto cell = static_cast<std::size_t>(part.Position);
+            if (taken.test(cell)) return true;
+            taken.set(cell);
+            return false;
+        });
+        if (doubled != parts.end()) {
+            file->Report("Blueprints", index, fmt::format("a second component in cell {}", doubled->Position),
+                         fmt::format("{}.Components[{}]", at, doubled - parts.begin()));
+            database.Whole = false;
             continue;
         }
         database.Blueprints.push_back(std::move(blueprint));
     }
+    if (file->LeftOut()) database.Whole = false;
     return database;
 }
 

@@ -33,6 +33,7 @@ struct Blueprint {
 struct BlueprintsDatabase {
     /// From the text asset "blueprints"; empty if there is none.
     static const BlueprintsDatabase& Instance();
+    static constexpr const char* AssetPath = "blueprints";
 
     static void DescribeJson(JsonFields<BlueprintsDatabase>& fields);
 
@@ -41,6 +42,8 @@ struct BlueprintsDatabase {
     std::vector<const Blueprint*> GetByUnlockLevel(int idx) const;
 
     std::vector<Blueprint> Blueprints;
+    /// False when a blueprint of the file could not be used, and was told of and left out.
+    bool Whole = true;
 
 private:
     static BlueprintsDatabase Load();

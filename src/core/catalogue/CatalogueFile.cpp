@@ -1,5 +1,6 @@
 #include "core/catalogue/CatalogueFile.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/content/Node.h"
@@ -16,8 +17,12 @@ CatalogueFile::CatalogueFile(std::string path, std::string text, Namer namer)
     : _path(std::move(path)), _text(std::move(text)), _namer(std::move(namer)) {
     try {
         _document = std::make_shared<const JsonDocument>(JsonDocument::FromText(_text));
+    } catch (const JsonError& error) {
+        // The byte where the text stops being JSON is on the line that the author has to mend.
+        Log::Error("{}:{}: {}", FileName(), std::max(error.LineIn(_text), 1), error.what());
+        _leftOut = true;
     } catch (const std::exception& error) {
-        Log::Error("{}: {}", FileName(), error.what());
+        Log::Error("{}:1: {}", FileName(), error.what());
         _leftOut = true;
     }
 }

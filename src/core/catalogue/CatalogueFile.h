@@ -29,7 +29,13 @@ public:
         if (!_document) return entries;
         try {
             const auto array = _document->Reader().Member(member);
-            if (!array) return entries;
+            if (!array) {
+                // A catalogue without its list has lost every entry, and what refers to them would be told of one
+                // by one.
+                Log::Error("{}:1: there is no '{}'", FileName(), member);
+                _leftOut = true;
+                return entries;
+            }
             const std::vector<JsonReader> items = array->Items();
             for (std::size_t i = 0; i < items.size(); ++i) {
                 try {

@@ -10,6 +10,7 @@ namespace Korvane {
 struct Items {
     /// From the text asset "items"; empty if there is none.
     static const Items& Instance();
+    static constexpr const char* AssetPath = "items";
 
     static void DescribeJson(JsonFields<Items>& fields) { fields.Add("Equipments", &Items::Equipments); }
 

@@ -35,7 +35,7 @@ public:
 
     /// The library's own message quotes the input, which for a damaged file is not printable.
     bool parse_error(std::size_t position, const std::string&, const Value::exception&) override {
-        throw JsonError(fmt::format("malformed at byte {}", position));
+        throw JsonError(fmt::format("malformed at byte {}", position), position);
     }
 
 private:
@@ -68,6 +68,11 @@ double Widen(float value) {
 }
 
 }  // namespace
+
+int JsonError::LineIn(std::string_view text) const {
+    if (_byte == 0) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min(_byte - 1, text.size()), '\n'));
+}
 
 bool JsonReader::IsNull() const { return Of(_value).is_null(); }
 

@@ -15,12 +15,18 @@ class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     JsonError(const std::string& message, std::string path) : runtime_error(message), _path(std::move(path)) {}
+    JsonError(const std::string& message, std::size_t byte) : runtime_error(message), _byte(byte) {}
 
     /// Where in the document the reader was: "$.Equipments[3]._data.Id". Empty for text that is not JSON.
     const std::string& Path() const { return _path; }
+    /// For text that is not JSON, the byte, counted from 1, at which it stops being JSON; 0 when not known.
+    std::size_t Byte() const { return _byte; }
+    /// The line of `text` that holds that byte; 0 when the byte is not known.
+    int LineIn(std::string_view text) const;
 
 private:
     std::string _path;
+    std::size_t _byte = 0;
 };
 
 /// One value of a document. Asking for a type that it does not hold throws a JsonError that says where it is.

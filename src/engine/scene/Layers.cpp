@@ -14,6 +14,9 @@ struct LayerSettings {
     LayerSettings() {
         const Node file = ContentFiles::Yaml("Settings/Layers.yaml");
         for (const Node& name : file["Layers"].Items()) Names.push_back(name.Text());
+        // Without layers every object of the game would be wrong; that is this file's fault, told once, not each
+        // object's.
+        if (Names.empty()) (file.IsNull() ? file : file["Layers"]).Fail("there are no layers");
         if (Names.size() > Layers::Count) file["Layers"].Fail("there can be 32 layers at most");
         for (const Node& tag : file["Tags"].Items()) Tags.push_back(tag.Text());
         for (const auto& [name, others] : file["Contacts"].Entries()) {

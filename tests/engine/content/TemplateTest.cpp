@@ -190,6 +190,14 @@ TEST_F(TemplateTest, AliasesThatMultiplyAFileAreStoppedEarly) {
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Bomb.yaml:"), HasSubstr("aliases"))));
 }
 
+TEST_F(TemplateTest, LayersLeftEmptyAreOneErrorAtTheirFile) {
+    Provide("Settings/Layers", "# still to be drawn up\n");
+    Provide("Fleet/A", "layer: Enemy");
+    Provide("Fleet/B", "children: [{layer: Default}]");
+    EXPECT_TRUE(Assets::LoadAll<Template>("Fleet").empty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Settings/Layers.yaml:1: there are no layers")));
+}
+
 TEST_F(TemplateTest, DataAssetsLoadByPathAndByFolder) {
     Provide("Tunings/B.data", "Tuning: {Prices: {Angry: 2.5}}");
     Provide("Tunings/A.data", "Tuning: {}");

@@ -65,6 +65,13 @@ TEST_F(TextTest, GapsInTheTablesAreReportedAndShowTheKey) {
     }
 }
 
+// The code asks for most texts by key, where no content check sees them: a table left empty is told at its file.
+TEST_F(TextTest, ATableLeftEmptyIsAnErrorAtItsFile) {
+    Provide("Texts/Blank", "# to be translated\n");
+    EXPECT_EQ(Localization::Get("Nowhere"), "Nowhere");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Texts/Blank.yaml:1: the file holds no texts")));
+}
+
 TEST_F(TextTest, ATypewriterTypesByCharacterAndFinishesOnce) {
     const auto object = Spawn("{Label: {Text: Привет}, Typewriter: {CharactersPerSecond: 10}}");
     int finished = 0;

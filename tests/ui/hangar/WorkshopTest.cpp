@@ -138,5 +138,17 @@ TEST_F(HangarTest, NewBlueprintsAreAnnouncedOnceAndNeverOverlap) {
     }
 }
 
+// A blueprint with a component off the bench is told of once, where it was written, and the bench lists the others.
+TEST_F(HangarTest, ABlueprintLeftOutOfTheCatalogueIsToldOfOnceAndTheBenchGoesOn) {
+    ContentFiles::Provide("blueprints.json", R"({"Blueprints": [
+  {"ItemId": 87, "UnlockLevel": 0, "Components": [{"Id": 0, "Position": 9999}]},
+  {"ItemId": 20, "UnlockLevel": 0, "Components": [{"Id": 4, "Position": 8}]}
+]})");
+    Open();
+    EXPECT_TRUE(World::Find("BucklerBlueprint"));
+    EXPECT_FALSE(World::Find("ScattergunBlueprint"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("blueprints.json:2: the blueprint of item 87")));
+}
+
 }  // namespace
 }  // namespace Korvane

@@ -149,6 +149,18 @@ TEST_F(LobbyTest, ANoteInALevelClosesByItselfAndOneLeftBehindIsKeptForLater) {
     EXPECT_FALSE(OpenNote());
 }
 
+// A slip in the notes costs the notes, once, at its line; the lobby and the levels go on without them.
+TEST_F(LobbyTest, BrokenNotesAreOneErrorAtTheirLineAndNoNotes) {
+    ContentFiles::Provide("StoryNotifications.json",
+                          "[\n  {\"StringId\": \"Level1Debrief1\", \"IconId\" 1, \"SceneName\": \"Level 1\"}\n]");
+    SceneController::LastLevelPlayed() = "Level 1";
+    EnterLobby({"Level 1"});
+    StoryNotificationView::TryShow("Level 2", false);
+    RunSeconds(10);
+    EXPECT_FALSE(OpenNote());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("StoryNotifications.json:2: malformed")));
+}
+
 TEST_F(LobbyTest, EveryNoteHasItsText) {
     const auto notes = LoadJsonAsset<std::vector<StoryNotificationView::StoryNotification>>("StoryNotifications");
     for (const auto& note : notes.value()) EXPECT_NE(Localization::Get(note.StringId), note.StringId);

@@ -27,6 +27,8 @@ struct Tables {
         for (const std::string& file : ContentFiles::List("Texts", ".yaml")) {
             try {
                 const Node table = ContentFiles::Yaml(file + ".yaml");
+                // Its texts would each be missing where they are used, and most are used by the code alone.
+                if (table.Entries().empty()) table.Fail("the file holds no texts");
                 for (const auto& [key, translations] : table.Entries()) Add(file, key, translations);
             } catch (const ContentError& error) {
                 Log::Error("{}", error.what());

@@ -88,7 +88,10 @@ void BlueprintManager::LoadBlueprints() {
     for (const int id : _mode == ViewMode::NewBlueprints ? player.GetBlueprints() : player.GetCreatedBlueprints()) {
         const Blueprint* blueprint = BlueprintsDatabase::Instance().GetByItemId(id);
         if (!blueprint || !Items::Instance().GetById(id)) {
-            Log::Error("Blueprint not found for id {}", id);
+            // A catalogue entry left out as it loaded was told of then, at its line; the list goes without it.
+            if (BlueprintsDatabase::Instance().Whole && Items::Instance().Whole) {
+                Log::Error("Blueprint not found for id {}", id);
+            }
             continue;
         }
         const auto view = Instantiate(*BlueprintPrefab, BlueprintsConainer->Object())->Get<HangarBlueprintView>();
