@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,19 @@ inline void AddSizeOption(CLI::App& app, const std::string& name, std::optional<
         if (!size) throw CLI::ValidationError(name, "expected a size such as 540x960, not \"" + text + "\"");
     };
     app.add_option_function<std::string>(name, read, description)->type_name("WxH");
+}
+
+/// Adds the option that names the folder of saves and settings. An empty name is refused: it is what a launcher passes
+/// for a variable that is not set, and playing on without the player's saves would lose whatever they then win.
+inline void AddDataFolderOption(CLI::App& app, std::string& folder, const std::string& description) {
+    const auto read = [&folder](const std::string& text) {
+        if (text.empty()) throw CLI::ValidationError("--data-dir", "expected a folder, not an empty name");
+        std::error_code error;
+        if (std::filesystem::exists(text, error) && !std::filesystem::is_directory(text, error))
+            throw CLI::ValidationError("--data-dir", "\"" + text + "\" is a file, not a folder");
+        folder = text;
+    };
+    app.add_option_function<std::string>("--data-dir", read, description)->type_name("DIR");
 }
 
 inline void AddCloudOption(CLI::App& app, std::string& folder) {

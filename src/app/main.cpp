@@ -19,13 +19,16 @@ namespace {
 using namespace Engine;
 
 struct Flags {
-    std::string DataFolder = Application::PlayerDataFolder();
+    /// Empty for the player's usual folder.
+    std::string DataFolder;
     std::string CloudFolder;
     std::optional<Resolution> WindowSize;
 };
 
 void Play(const Flags& flags) {
-    RuntimeOptions options = Korvane::LaunchOptions(flags.DataFolder, std::random_device()());
+    const std::filesystem::path dataFolder =
+        flags.DataFolder.empty() ? Application::PlayerDataFolder() : std::filesystem::path(flags.DataFolder);
+    RuntimeOptions options = Korvane::LaunchOptions(dataFolder, std::random_device()());
     options.CloudFolder = flags.CloudFolder;
     Runtime game(options);
     if (flags.WindowSize) Screen::ForceWindow(*flags.WindowSize);
@@ -58,12 +61,12 @@ int End(int code) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Application::SetName("korvane");
     try {
         Flags flags;
         CLI::App app("Korvane, a vertically scrolling space shooter.", "korvane");
-        app.add_option("--data-dir", flags.DataFolder,
-                       "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data")
-            ->type_name("DIR");
+        Korvane::AddDataFolderOption(app, flags.DataFolder,
+                                     "Keep saves and settings here, not in $XDG_DATA_HOME/korvane/data");
         Korvane::AddCloudOption(app, flags.CloudFolder);
         Korvane::AddSizeOption(app, "--window", flags.WindowSize,
                                "Play in a window of this size, whatever the settings say");

@@ -1,9 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "core/cloud/CloudSaveData.h"
+#include "core/settings/Localizer.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/platform/Files.h"
+#include "engine/widgets/text/Label.h"
+#include "support/FullDisk.h"
 #include "support/MenusTest.h"
+#include "ui/dialogs/NotificationView.h"
 
 namespace Korvane {
 namespace {
@@ -25,6 +33,38 @@ protected:
         Restart();
         LoadScene("intro");
         Play("await-scene main");
+    }
+
+    std::filesystem::path Record(const std::string& dataFolder, const std::string& name = "saves.dat") const {
+        return Scratch.Path() / dataFolder / name;
+    }
+
+    /// Makes the file look as if it had last been written an hour ago.
+    static void Age(const std::filesystem::path& file) {
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) - std::chrono::hours(1));
+    }
+
+    /// Plays on, and saves, as the player does at the end of a level.
+    void Win(const std::string& level, int materia) {
+        SaveData::Instance().Players.front().Materia += materia;
+        SaveData::Instance().MarkLevelPassed(level);
+        RunFrames(3);
+    }
+
+    /// The campaign kept in that file, read as the game would read it in place of its record.
+    CampaignProgress KeptIn(const std::filesystem::path& kept) {
+        const std::filesystem::path record = Application::DataFolder() / "saves.dat";
+        const auto bytes = Files::Read(record);
+        Files::WriteAtomically(record, Files::Read(kept).value_or(""));
+        const CampaignProgress progress = SaveData::Reload();
+        if (bytes) Files::WriteAtomically(record, *bytes);
+        SaveData::Reload();
+        return progress;
+    }
+
+    std::optional<CampaignProgress> InTheCloud() {
+        const auto data = Google::CloudSaveData::FromBytes(Files::Read(SavedGame()).value_or(""));
+        return data ? std::optional<CampaignProgress>(*data) : std::nullopt;
     }
 
     /// A campaign in which the player has passed the first level and owns one more gun.
@@ -98,6 +138,105 @@ TEST_F(CloudSaveTest, APayloadThatIsNotAWholeRecordLeavesTheLocalProgressAsItWas
     Launch("device");
     EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), SomeProgress("Level 2"));
     EXPECT_THAT(TakeLog(), Contains("Load cloud data success!"));
+}
+
+TEST_F(CloudSaveTest, ProgressMadeWithoutTheCloudIsNotLostToItsOlderCopy) {
+    Launch("device");
+    Win("Level 1", 100);
+    const CampaignProgress older = SaveData::Instance();
+    ASSERT_EQ(InTheCloud(), older);
+    Age(SavedGame());
+
+    // Played without the cloud folder, then with it again.
+    Options.CloudFolder.clear();
+    Launch("device");
+    Win("Level 5", 447);
+    const CampaignProgress newer = SaveData::Instance();
+    Options.CloudFolder = CloudFolder();
+    Launch("device");
+
+    EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), newer);
+    EXPECT_THAT(TakeLog(), Not(Contains("Load cloud data success!")));
+    EXPECT_THAT(TakeWarnings(), Contains(testing::HasSubstr(Record("device", "saves.dat.cloud").string())));
+    EXPECT_EQ(KeptIn(Record("device", "saves.dat.cloud")), older);
+    // The cloud now holds the newer progress, for every other device.
+    EXPECT_EQ(InTheCloud(), newer);
+}
+
+TEST_F(CloudSaveTest, TwoDataFoldersOnOneCloudKeepWhatEachLoses) {
+    Launch("first");
+    Win("Level 1", 10);
+    const CampaignProgress first = SaveData::Instance();
+    Age(Record("first"));
+    Launch("second");
+    EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), first) << "a new campaign takes the cloud's";
+    Win("Level 2", 20);
+    const CampaignProgress second = SaveData::Instance();
+
+    // The first folder's own record is older than what the second has put in the cloud since.
+    Launch("first");
+    EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), second);
+    EXPECT_THAT(TakeLog(), Contains("Load cloud data success!"));
+    EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced")), first);
+    TakeWarnings();
+
+    // Each loss is kept under a name of its own.
+    static_cast<CampaignProgress&>(SaveData::Instance()) = first;
+    SaveData::Instance().SaveLocal();
+    Age(Record("first"));
+    Launch("first");
+    EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced")), first);
+    EXPECT_EQ(KeptIn(Record("first", "saves.dat.replaced.1")), first);
+    TakeWarnings();
+}
+
+TEST_F(CloudSaveTest, ACloudThatCannotBeWrittenIsToldOnceAndItsOlderCopyDoesNotWinLater) {
+    Launch("device");
+    Win("Level 1", 10);
+    Age(SavedGame());
+    for (const char* level : {"Level 2", "Level 3"}) {
+        SaveData::Instance().MarkLevelPassed(level);
+        // The local record is written at once, and only the cloud's copy, a frame later, meets the full disk.
+        const FullDisk full;
+        RunFrames(3);
+    }
+    RunSeconds(1);
+    std::vector<std::string> notices;
+    for (const auto& notice : World::FindComponents<NotificationView>()) notices.push_back(notice->Label->Text());
+    EXPECT_THAT(notices, testing::ElementsAre(Localizer::Get("SaveFailedCloud")));
+    EXPECT_THAT(TakeLog(), Contains("Save cloud data is not success!"));
+
+    const CampaignProgress local = SaveData::Instance();
+    Launch("device");
+    EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), local);
+    TakeWarnings();
+}
+
+TEST_F(CloudSaveTest, APayloadThatIsNoPlainFileIsSetAsideUnread) {
+    Launch("device");
+    Win("Level 1", 10);
+    const CampaignProgress local = SaveData::Instance();
+    std::filesystem::remove(SavedGame());
+    ASSERT_EQ(mkfifo(SavedGame().c_str(), 0644), 0);
+
+    // The game is started again in a process of its own, which the alarm ends should it wait for ever.
+    Game.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        Launch("device");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game waited on the pipe";
+
+    Launch("device");
+    EXPECT_EQ(static_cast<const CampaignProgress&>(SaveData::Instance()), local);
+    EXPECT_TRUE(std::filesystem::is_fifo(SavedGame().string() + ".damaged"));
+    Win("Level 2", 10);
+    EXPECT_EQ(InTheCloud(), static_cast<const CampaignProgress&>(SaveData::Instance()));
+    TakeWarnings();
 }
 
 TEST_F(CloudSaveTest, WithoutACloudFolderTheSignInFailsAndTheLocalSaveIsUsed) {

@@ -1,5 +1,5 @@
-#include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "support/ServicesTest.h"
 
 namespace Korvane {

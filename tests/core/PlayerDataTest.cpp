@@ -1,9 +1,9 @@
 #include <limits>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/catalogue/Items.h"
 #include "core/player/CampaignPlayerDataFasade.h"
 #include "core/records/SaveData.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/settings/UserSettings.h"
 #include "support/ServicesTest.h"
 

@@ -1,3 +1,5 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,16 @@ protected:
         EXPECT_TRUE(text.starts_with("{\n  \"")) << "indented";
         // Without the zeros that pad the last block.
         return Compact(text.substr(0, text.find('\0')));
+    }
+
+    /// The files in the data folder that are neither records nor copies of them.
+    static std::vector<std::string> HalfWritten() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Application::DataFolder())) {
+            const std::string name = entry.path().filename().string();
+            if (!name.ends_with(".dat") && name.find(".damaged") == std::string::npos) names.push_back(name);
+        }
+        return names;
     }
 
     static std::string Bytes(const fs::path& file) { return Files::Read(file).value_or("(missing)"); }
@@ -244,7 +256,103 @@ TEST_F(StorageTest, AFullDiskLogsOneErrorAndLeavesTheOldFile) {
 
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not save \"saves\"")));
     EXPECT_EQ(Bytes(RecordFile("saves")), before);
-    EXPECT_FALSE(fs::exists(RecordFile("saves").string() + ".tmp"));
+    EXPECT_THAT(HalfWritten(), testing::IsEmpty());
+}
+
+/// Whether `work`, done in a process of its own, ends well within a few seconds and a modest amount of memory.
+bool EndsSoonAlone(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+#if !defined(__SANITIZE_ADDRESS__)
+        const rlimit memory{1u << 30, 1u << 30};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StorageTest, ARecordThatIsNoPlainFileIsSetAsideUnreadAndTheGameGoesOn) {
+    const fs::path file = RecordFile("saves");
+    const fs::path elsewhere = Application::DataFolder().parent_path();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to endless zeros", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0644), 0);
+             fs::create_symlink(elsewhere / "pipe", file);
+         }},
+        {"a folder", [&] { fs::create_directory(file); }},
+        {"far too large", [&] { Files::WriteAtomically(file, ""), fs::resize_file(file, std::uintmax_t{1} << 30); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        const fs::file_type type = fs::symlink_status(file).type();
+        ASSERT_TRUE(EndsSoonAlone([] { SaveData::Reload(); })) << name;
+
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << name;
+        EXPECT_EQ(fs::symlink_status(Damaged("saves")).type(), type) << name;
+        EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 0) << name;
+        SaveData::Instance().GetPlayerData(0).Materia = 12;
+        SaveData::Save();
+        EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 12) << name;
+        fs::remove_all(Damaged("saves"));
+        fs::remove_all(file);
+        fs::remove_all(elsewhere / "pipe");
+    }
+}
+
+TEST_F(StorageTest, ARecordLinkedToAFileElsewhereIsReadAndSavedThere) {
+    // A player may keep the progress in a folder of their own, and link to it.
+    const fs::path target = Application::DataFolder().parent_path() / "synced" / "campaign.dat";
+    Files::WriteAtomically(target, Encrypted(R"({"Players": [{"Materia": 77}]})"));
+    fs::create_symlink(target, RecordFile("saves"));
+
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 77);
+    SaveData::Instance().GetPlayerData(0).Materia = 78;
+    SaveData::Save();
+    EXPECT_TRUE(fs::is_symlink(RecordFile("saves")));
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, 78);
+    EXPECT_EQ(fs::read_symlink(RecordFile("saves")), target);
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(StorageTest, TwoWritersAtOnceNeverMixTheirFiles) {
+    const fs::path file = RecordFile("saves");
+    const std::string versions[2] = {std::string(300000, 'a'), std::string(200000, 'b')};
+    Files::WriteAtomically(file, versions[0]);
+
+    pid_t writers[2];
+    for (int writer = 0; writer < 2; ++writer) {
+        writers[writer] = fork();
+        ASSERT_GE(writers[writer], 0);
+        if (writers[writer] == 0) {
+            try {
+                for (int i = 0; i < 300; ++i) Files::WriteAtomically(file, versions[writer]);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+    }
+    int mixed = 0;
+    for (int status = 0, running = 2; running > 0;) {
+        const auto bytes = Files::Read(file);
+        mixed += bytes != versions[0] && bytes != versions[1];
+        for (pid_t& writer : writers) {
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                writer = 0, --running;
+            }
+        }
+    }
+    EXPECT_EQ(mixed, 0);
+    EXPECT_THAT(HalfWritten(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldRecordOrTheNew) {
@@ -271,6 +379,9 @@ TEST_F(StorageTest, AWriterKilledAtAnyMomentLeavesTheOldRecordOrTheNew) {
         waitpid(writer, nullptr, 0);
         ASSERT_EQ(SaveData::Reload().GetPlayerData(0).Storage.size(), 500u) << round;
     }
+    // What the kills left half-written goes at the next start.
+    Relaunch();
+    EXPECT_THAT(HalfWritten(), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, CborIsCheckedLikeText) {

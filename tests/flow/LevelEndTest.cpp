@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "combat/enemies/EnemyBase.h"
 #include "core/events/SignalProvider.h"
 #include "core/player/PlayerDataFasade.h"
@@ -8,6 +10,8 @@
 #include "flow/results/VictoryController.h"
 #include "support/LevelTest.h"
 #include "ui/endlevel/LevelEndResult.h"
+#include "ui/hud/MateriaCounterView.h"
+#include "ui/widgets/LabelCounterEffect.h"
 
 namespace Korvane {
 namespace {
@@ -42,7 +46,7 @@ TEST_F(LevelEndTest, OnlyAThreeStarVictoryEarnsTheBonusAndOnlyTheBestResultIsKep
     for (const auto& [kills, isVictory, stars, materia, stored] : {Case{3, true, VictoryController::NoStars, 7, 30},
                                                                    {8, true, 2, 7, 80},
                                                                    {4, true, 1, 7, 80},
-                                                                   {10, false, 3, 7, 80},
+                                                                   {10, false, 3, 3, 80},
                                                                    {9, true, 3, 11, 90},
                                                                    {12, true, 3, 11, 100}}) {
         const int before = SaveData::Instance().GetPlayerData(0).Materia;
@@ -102,6 +106,18 @@ TEST_F(LevelEndTest, AnUnarmedMineHoundingTheShipDoesNotHoldUpTheEnd) {
     ASSERT_TRUE(RunUntil([&] { return !Results.empty(); }, 12));
     EXPECT_TRUE(Results.front());
     EXPECT_TRUE(mine) << "the level ended with the mine still about";
+}
+
+TEST_F(LevelEndTest, MateriaAtTheTopOfTheCounterStaysThere) {
+    SaveData::Instance().GetPlayerData(0).Materia = std::numeric_limits<int>::max();
+    SaveData::Instance().Save();
+    EnterEmptyLevel();
+    for (int i = 0; i < 3; ++i) SignalProvider::OnMateriaCollectedSignal().Dispatch(true);
+    RunSeconds(3);
+    EXPECT_EQ(World::FindComponent<MateriaCounterView>()->Object().GetInChildren<LabelCounterEffect>()->CurrentValue(),
+              std::numeric_limits<int>::max());
+    Level()->EndLevel(true);
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia, std::numeric_limits<int>::max());
 }
 
 TEST_F(LevelEndTest, AShipLostOnItsWayOutIsADefeat) {

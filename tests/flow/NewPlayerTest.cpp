@@ -51,7 +51,7 @@ TEST_F(NewPlayerTest, PlaysTheFirstLevelComesBackToItAndStartsAfresh) {
         await-scene Video
         await-scene Level 1
         autopilot on
-        await-text Mission complete
+        await-text Victory
         autopilot off
         wait 5
         tap Page/Continue
@@ -86,7 +86,7 @@ TEST_F(NewPlayerTest, FinishesTheTutorial) {
         autopilot on
         await-text Top left is your armour
         await-text These shoot back
-        await-text Mission complete
+        await-text Victory
         autopilot off
         wait 5
         tap Page/Continue

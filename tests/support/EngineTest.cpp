@@ -3,11 +3,14 @@
 #include "app/ComponentTypes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Scenes.h"
 
 namespace Engine {
 
 EngineTest::EngineTest() {
+    // The tests see what escapes game code in the log, in every build.
+    StopOnEscaped(false);
     Log::Redirect([this](LogLevel level, const std::string& message) {
         if (level == LogLevel::Error) _errors.push_back(message);
         if (level == LogLevel::Warning) _warnings.push_back(message);

@@ -4,6 +4,8 @@
 
 #include "core/records/SaveData.h"
 #include "core/settings/Localizer.h"
+#include "core/settings/UserSettings.h"
+#include "engine/platform/Files.h"
 #include "engine/widgets/text/Label.h"
 #include "support/FullDisk.h"
 #include "support/MenusTest.h"
@@ -64,15 +66,18 @@ TEST_F(DialogsTest, AQuestionRestsTheScreenBehindItAndTakesOneAnswer) {
     EXPECT_FALSE(question);
 }
 
-using SaveNoticeTest = MenusTest;
-
-TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
-    LoadScene("main");
-    const auto notices = [] {
+class SaveNoticeTest : public MenusTest {
+protected:
+    static std::vector<std::string> Notices() {
         std::vector<std::string> texts;
         for (const auto& notice : World::FindComponents<NotificationView>()) texts.push_back(notice->Label->Text());
         return texts;
-    };
+    }
+};
+
+TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
+    LoadScene("main");
+    const auto notices = [] { return Notices(); };
     {
         const FullDisk full;
         SaveData::Save();
@@ -84,6 +89,38 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
     EXPECT_THAT(TakeErrors(),
                 testing::ElementsAre(testing::HasSubstr("Could not save"), testing::HasSubstr("Could not save")));
     EXPECT_THAT(notices(), testing::ElementsAre(Localizer::Get("SaveFailedDiskFull")));
+}
+
+TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatProgressCouldNotBeReadAndWhereItIsKept) {
+    const std::pair<Localizer::Lanuages, const char*> languages[] = {
+        {Localizer::Lanuages::English, "Your campaign progress could not be read"},
+        {Localizer::Lanuages::Russian, "Не удалось прочитать прогресс кампании"},
+        {Localizer::Lanuages::Chinese, "无法读取战役进度"},
+    };
+    for (const auto& [language, said] : languages) {
+        UserSettings::Instance().Language = language;
+        UserSettings::Instance().Save();
+        Files::WriteAtomically(RecordFile("saves"), "damaged by a crash of the disk");
+        Relaunch();
+        LoadScene("intro");
+        Play("await-scene main");
+        // Told once, though the record is read again.
+        SaveData::Reload();
+        RunSeconds(1);
+
+        const std::string kept = RecordFile("saves").string() + ".damaged";
+        EXPECT_EQ(Files::Read(kept), "damaged by a crash of the disk");
+        EXPECT_THAT(Notices(), testing::ElementsAre(AllOf(testing::HasSubstr(said), testing::HasSubstr(kept))));
+        EXPECT_FALSE(World::Find("Continue"));
+        TakeWarnings();
+
+        // Dismissed, it is gone; a new campaign saved over the damaged file leaves the copy alone.
+        Play("tap Dismiss\n wait 1");
+        EXPECT_THAT(Notices(), testing::IsEmpty());
+        SaveData::Save();
+        EXPECT_EQ(Files::Read(kept), "damaged by a crash of the disk");
+        Files::Delete(kept);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/platform/DeviceEvents.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/input/Interface.h"
 #include "playtest/Sight.h"
 #include "support/MenusTest.h"
 
@@ -173,6 +174,50 @@ TEST_F(GamepadJourneyTest, GoesFromTheMainMenuThroughTheOptionsMapAndHangarToALe
     Click("Launch");
     for (int frame = 0; frame < 60 * 120 && !Scenes::ActiveName().starts_with("Level"); ++frame) Step();
     EXPECT_TRUE(Scenes::ActiveName().starts_with("Level ")) << Scenes::ActiveName();
+}
+
+/// The hangar, opened with the pad, with nothing stored but a gatling and the nose slot empty for it.
+class LastStoredItemTest : public GamepadJourneyTest {
+protected:
+    void SetUp() override {
+        GamepadJourneyTest::SetUp();
+        auto& player = SaveData::Instance().GetPlayerData(0);
+        player.ResetStorage();
+        player.Equipped[3] = -1;
+        player.AddToStorage(41);
+        EnterLobby();
+        PlugInPad();
+        Step(120);
+        Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+        Step(60);
+        if (Shows("Dismiss")) Click("Dismiss");
+        ASSERT_TRUE(Shows("Storage/List/Content/Gatling"));
+    }
+
+    /// With the shelf bare, the pad's focus is on the shelf's own section, so the pad can go on from there.
+    static void ExpectTheShelfFocused() {
+        ASSERT_EQ(StorageCount(), 0);
+        const auto focused = Interface::Hovered();
+        ASSERT_TRUE(focused) << "nothing has the focus";
+        EXPECT_EQ(focused->Name(), "All");
+        EXPECT_EQ(focused->Parent()->Name(), "Filters");
+    }
+};
+
+TEST_F(LastStoredItemTest, FittingItPutsTheFocusOnTheShelf) {
+    Click("Gatling");
+    ASSERT_TRUE(World::Find("NoseSlot/Gatling")) << "A fitted nothing";
+    ExpectTheShelfFocused();
+}
+
+TEST_F(LastStoredItemTest, TakingItApartPutsTheFocusOnTheShelf) {
+    PointAt("Gatling");
+    Press(SDL_CONTROLLER_BUTTON_X);
+    ASSERT_TRUE(Shows("Confirm")) << "X asked nothing";
+    Click("Confirm");
+    Step(60);
+    ASSERT_FALSE(Shows("Gatling")) << "the item was not taken apart";
+    ExpectTheShelfFocused();
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include "combat/guns/GunBase.h"
 #include "core/records/SaveData.h"
+#include "core/timers/DummyTimer.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/text/Label.h"
@@ -7,6 +9,7 @@
 #include "ui/hud/DamageIndicatorView.h"
 #include "ui/hud/ShipBarBaseView.h"
 #include "ui/hud/ShipUIController.h"
+#include "ui/hud/SystemBarView.h"
 #include "ui/widgets/TweenProgressBar.h"
 
 namespace Korvane {
@@ -55,6 +58,16 @@ TEST_F(HudTest, BarsRoundHalvesToEvenAndShowEmptyWithoutAMaximum) {
     }
 }
 
+TEST_F(HudTest, ABarStandsEmptyForWhatTheShipLacks) {
+    std::ranges::fill(SaveData::Instance().GetPlayerData(0).Equipped, PlayerData::EmptySlot);
+    EnterEmptyLevel();
+    for (const char* bar : {"Gauges/Energy", "Gauges/Shield"}) {
+        const auto object = World::Find(bar);
+        ASSERT_TRUE(object && object->IsActiveInHierarchy()) << bar << " is hidden";
+        EXPECT_EQ(object->Get<ShipBarBaseView>()->Bar->Value(), 0) << bar;
+    }
+}
+
 TEST_F(HudTest, ASecondFingerFiresASuperWeaponWhileTheFirstFliesOn) {
     SaveData::Instance().SystemLevelEnergyShield = 2;
     EnterEmptyLevel();
@@ -92,6 +105,30 @@ TEST_F(HudTest, ChargesLightWholeSharesOfTheMagazine) {
                                                    EventParam::List(ShipSystemsType::EnergyShield, count, max));
         EXPECT_EQ(LitCharges("EnergyShield"), lit) << count << " of " << max;
     }
+}
+
+TEST_F(HudTest, SystemDialsShowTheirItemsAndCountWholeSecondsDownToReady) {
+    enum { DecoyLauncher = 70, FissionCell = 68, HoundMissiles = 82 };
+    auto& slots = SaveData::Instance().GetPlayerData(0).Equipped;
+    slots[5] = HoundMissiles;
+    slots[6] = FissionCell;
+    slots[7] = DecoyLauncher;
+    EnterEmptyLevel();
+    const auto dial = [](const char* name) {
+        return World::Find(std::string("Systems/") + name)->Get<SystemBarView>();
+    };
+    EXPECT_EQ(dial("System1")->Icon->SpriteName(), "Items/HoundMissiles");
+    EXPECT_EQ(dial("System2")->Icon->SpriteName(), "Items/DecoyLauncher");
+
+    const auto missiles = PlayerShip()->GetSystem(ShootMode::Alternative1);
+    const auto seconds = dial("System1")->CounterLabel;
+    Player().Down(Screen::Size() / 2.f);
+    ASSERT_TRUE(RunUntil([&] { return missiles->IsCooldown(); }, 2));
+    RunFrames();
+    EXPECT_TRUE(seconds->Object().IsActiveSelf());
+    EXPECT_EQ(seconds->Text(), "6");
+    ASSERT_TRUE(RunUntil([&] { return missiles->ShootTimer->TimeLeft() < 0.4f; }, 7));
+    EXPECT_EQ(seconds->Text(), "1");
 }
 
 TEST_F(HudTest, BossBarWaitsHiddenThenFollowsTheBoss) {

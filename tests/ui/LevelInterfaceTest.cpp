@@ -73,11 +73,14 @@ TEST_F(LevelInterfaceTest, ResizingLosingFocusAndPullingOutAPadMidLevelDoNoHarm)
     EXPECT_TRUE(World::FindComponent<IngameMenuView>());
 }
 
-TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobby) {
+TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToTheLobbyWithHalfTheMateria) {
     SaveData::Instance().SystemLevelResurrection = 0;
     EnterEmptyLevel();
+    const int before = SaveData::Instance().GetPlayerData(0).Materia;
     const auto ship = PlayerShip();
     EXPECT_EQ(Showing("Life(Clone)"), 1);
+    DropMateria(7, ship->Object().Position());
+    RunSeconds(0.5f);
 
     ship->Hit(1e6f);
     ASSERT_TRUE(RunUntil([&] { return ship->IsAlive() && !ship->ImmuneToDamage; }, 10));
@@ -85,8 +88,10 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     EXPECT_FALSE(Level()->HasLevelEnded());
 
     ship->Hit(1e6f);
-    Player().AwaitText("Mission failed");
+    Player().AwaitText("Defeat");
     Player().AwaitText("-50%");
+    RunSeconds(1);
+    EXPECT_EQ(Figure("Materia/Value"), 7) << "the dialog shows all that was collected, and the mark beside it";
     ASSERT_TRUE(CanContinue());
     // Escape opens no menu over the end, and goes on as the dialog's one button does.
     Player().Press(KeyCode::Escape);
@@ -94,6 +99,7 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     EXPECT_EQ(Showing("Won"), 0);
     EXPECT_TRUE(Reaches("lobby"));
     EXPECT_FALSE(GameManager::Instance()->IsShowLevelEnded());
+    EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, 3) << "half of 7, rounded down";
 }
 
 TEST_F(LevelInterfaceTest, EveryWayOfClosingTheMenuResumesTheGameOnce) {
@@ -152,23 +158,23 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
         }
         const float health = PlayerShip()->CurrentHealth();
         for (const KeyCode no : {KeyCode::Escape, KeyCode::JoystickButton1}) {
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
-        RunSeconds(0.5f);
-        ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
-        EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
-        Player().Press(no);
-        RunSeconds(1);
-        EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)") << level;
-        EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
-        EXPECT_EQ(Menus(), 1);
-        EXPECT_EQ(Time::Scale(), 0);
-        EXPECT_EQ(PlayerShip()->CurrentHealth(), health) << "the fight went on behind the menu in " << level;
-        Player().Press(KeyCode::Escape);
-        RunSeconds(0.5f);
-        EXPECT_EQ(Menus(), 0);
-        EXPECT_EQ(Time::Scale(), 1);
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            for (const KeyCode key : {KeyCode::DownArrow, KeyCode::DownArrow, KeyCode::Return}) Player().Press(key);
+            RunSeconds(0.5f);
+            ASSERT_EQ(Modal::Topmost()->Object().Name(), "Confirmation");
+            EXPECT_EQ(Interface::Hovered()->Name(), "Decline");
+            Player().Press(no);
+            RunSeconds(1);
+            EXPECT_EQ(Modal::Topmost()->Object().Name(), "IngameMenu(Clone)") << level;
+            EXPECT_EQ(Interface::Hovered()->Name(), "ToLobby") << "the focus goes back to what asked";
+            EXPECT_EQ(Menus(), 1);
+            EXPECT_EQ(Time::Scale(), 0);
+            EXPECT_EQ(PlayerShip()->CurrentHealth(), health) << "the fight went on behind the menu in " << level;
+            Player().Press(KeyCode::Escape);
+            RunSeconds(0.5f);
+            EXPECT_EQ(Menus(), 0);
+            EXPECT_EQ(Time::Scale(), 1);
         }
         EXPECT_EQ(Scenes::ActiveName(), level);
     }
@@ -176,7 +182,7 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
 
 // Its one way on is its main action and its way back at once.
 TEST_F(LevelInterfaceTest, ReturnEscapeOrThePadsCancelLeaveTheEndDialogAtOnce) {
-    for (const auto& [isVictory, title] : {std::pair{false, "Mission failed"}, {true, "Mission complete"}}) {
+    for (const auto& [isVictory, title] : {std::pair{false, "Defeat"}, {true, "Victory"}}) {
         for (const KeyCode key : {KeyCode::Return, KeyCode::Escape, KeyCode::JoystickButton1}) {
             EnterEmptyLevel();
             Level()->EndLevel(isVictory);
@@ -194,7 +200,7 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
         EnterEmptyLevel("[]", "Level 3");
         Level()->EndLevel(true);
         RunSeconds(0.8f);
-        EXPECT_TRUE(Reads("Mission complete"));
+        EXPECT_TRUE(Reads("Victory"));
         EXPECT_FALSE(CanContinue());
 
         ASSERT_TRUE(RunUntil(CanContinue, 3));
@@ -210,8 +216,9 @@ TEST_F(LevelInterfaceTest, VictoryRevealsStarsAndBonusBeforeThePlayerMayGoOn) {
 
 TEST_F(LevelInterfaceTest, TheDialogShowsTheMateriaThatTheLevelPays) {
     // Three pieces caught by the ship and four that reach the station, which salvages every other one; then two more
-    // reach it once the level is over. That pays 3 + 2, and three stars add half of it, rounded up.
-    for (const auto& [isVictory, paid] : {std::pair{false, 5}, {true, 8}}) {
+    // reach it once the level is over. That makes 3 + 2; three stars add half of it, rounded up, and a defeat pays half
+    // of it, rounded down.
+    for (const auto& [isVictory, paid] : {std::pair{false, 2}, {true, 8}}) {
         EnterEmptyLevel();
         const int before = SaveData::Instance().GetPlayerData(0).Materia;
         const Vec2 station = World::Find("Borders/Down")->Position();
@@ -224,8 +231,12 @@ TEST_F(LevelInterfaceTest, TheDialogShowsTheMateriaThatTheLevelPays) {
         RunSeconds(1);
 
         EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, paid) << isVictory;
-        EXPECT_EQ(Figure("Materia/Value") + (isVictory ? Figure("Bonus/Amount") : 0), paid) << isVictory;
         EXPECT_EQ(Figure("Materia/Value"), 5) << isVictory;
+        if (isVictory) {
+            EXPECT_EQ(Figure("Materia/Value") + Figure("Bonus/Amount"), paid);
+        } else {
+            EXPECT_TRUE(Reads("-50%"));
+        }
     }
 }
 
@@ -236,7 +247,7 @@ TEST_F(LevelInterfaceTest, TheArenaDialogLetsThePlayerGoOnAfterEitherOutcome) {
         EXPECT_FALSE(World::Find("Ship/Lives"));
         Level()->EndLevel(isVictory);
         Player().AwaitText(text);
-        EXPECT_TRUE(Reads(isVictory ? "Mission complete" : "Mission failed"));
+        EXPECT_TRUE(Reads(isVictory ? "Victory" : "Defeat"));
         ASSERT_TRUE(RunUntil(CanContinue, 3));
         Tap("Continue");
         EXPECT_TRUE(Reaches("ArenaHangar"));

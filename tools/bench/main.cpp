@@ -8,11 +8,13 @@
 #include "bench/LaunchTime.h"
 #include "bench/Loads.h"
 #include "bench/Storm.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 
 using namespace Engine;
 
 int main(int argc, char** argv) {
+    Application::SetName("korvane");
     // Line by line, so that the figures and the log stay in order in a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

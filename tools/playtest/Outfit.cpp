@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
 #include "core/records/SaveData.h"
+#include "core/records/ShipSystemsType.h"
 #include "engine/content/EnumNames.h"
 
 namespace Playtest {

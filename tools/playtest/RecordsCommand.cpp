@@ -10,6 +10,7 @@
 #include "core/storage/StorageSettings.h"
 #include "engine/platform/Files.h"
 #include "flow/arena/ArenaProgress.h"
+#include "flow/arena/ArenaSettings.h"
 #include "playtest/Commands.h"
 
 namespace Playtest {
@@ -54,6 +55,12 @@ std::string RecordsCommand() {
     }
     if (Read<UserSettings>(UserSettings::SerrializationRecordName)) lines.emplace_back("settings: sound");
     if (const auto arena = Read<ArenaProgress::Data>("arena")) {
+        // The game still plays such a streak, as the longest it builds waves for, so the record is kept as it is.
+        if (arena->SuccessfulRunsCount > ArenaSettings::LongestStreak) {
+            throw Failure(
+                fmt::format("the record \"arena\" holds a streak of {} victories, past the {} that the arena plays",
+                            arena->SuccessfulRunsCount, ArenaSettings::LongestStreak));
+        }
         lines.push_back(
             fmt::format("arena: {} runs won in a row, {}", arena->SuccessfulRunsCount, ItemsOf(arena->Player)));
     }

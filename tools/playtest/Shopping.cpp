@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <map>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "combat/systems/ShipSystemsController.h"
 #include "core/catalogue/BlueprintsDatabase.h"
 #include "core/catalogue/Items.h"
 #include "core/records/SaveData.h"
+#include "core/records/ShipSystemsType.h"
 #include "engine/content/EnumNames.h"
 #include "playtest/Outfit.h"
 #include "playtest/Sight.h"

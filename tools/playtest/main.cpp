@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launch.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "playtest/Commands.h"
@@ -36,8 +37,7 @@ struct Flags {
 };
 
 void AddGameOptions(CLI::App& app, Flags& flags) {
-    app.add_option("--data-dir", flags.DataFolder, "The folder of saves and settings (default: a temporary one)")
-        ->type_name("DIR");
+    Korvane::AddDataFolderOption(app, flags.DataFolder, "The folder of saves and settings (default: a temporary one)");
     Korvane::AddCloudOption(app, flags.CloudFolder);
     app.add_option("--seed", flags.Seed, "The same seed and input give the same run (default: 1)")->type_name("N");
     Korvane::AddSizeOption(app, "--size", flags.Size, "The size of the window that is played in (default: 540x960)");
@@ -136,6 +136,7 @@ std::string Run(const Command& command, const Flags& flags) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Application::SetName("korvane");
     // Line by line, so that what is printed and what is logged stay in order in a file.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

@@ -41,6 +41,8 @@ void LineProjectileCollision2D::Strike(const CastHit& hit) {
 }
 
 void LineProjectileCollision2D::Miss() {
+    // The scorch goes with the beam: it follows the beam's visibility every frame, so a mark kept on a ship that has
+    // slipped out of the beam would glow on as if it still burned.
     CollisionLeave();
     OldRaycastHit2D.reset();
     for (const auto& particles : HitParticles) particles->Stop();

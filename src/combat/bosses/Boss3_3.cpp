@@ -27,6 +27,9 @@ void Boss3_3::InitTweens() {
 
 void Boss3_3::Activate() {
     BossBase::Activate();
+    // The gates are shut when the fight begins, so the core is out of reach from the first moment, as in every later
+    // closed spell. The plates stop shots, but arcs and blasts do not heed them: left open to harm until the first
+    // closing, the core would take hits behind shut gates that it shrugs off ever after.
     ProtectInnerPart(true);
     StartRoutine(GatesRoutine());
     for (const auto& holder : GateHolders) {

@@ -66,9 +66,11 @@ void InitializeShipEquipmentCommand::AddToHitShape(const SceneObject& part) cons
 void InitializeShipEquipmentCommand::Bind() const {
     const SceneObject& hull = _ship->Object();
     const auto shields = hull.GetAllInChildren<EquipmentShield>();
+    // The energy shield of the ship's systems is among these: it is no item and is bound already, so the first shield
+    // that is an item becomes the ship's. Every shield is sized to the hull as fitted, the energy shield as well, or
+    // it would not cover the parts that the items add.
     for (const auto& shield : shields) shield->AdaptSize();
 
-    // The energy shield is among them, but is no item and is bound already.
     const auto item = std::ranges::find_if(shields, [](const auto& shield) { return shield->Equipment() != nullptr; });
     if (item != shields.end()) _ship->SetShield(*item);
     _ship->SetReactor(hull.GetInChildren<EquipmentReactor>());

@@ -31,7 +31,9 @@ void ArenaShipStatsInitializer::Handle() {
         PlayerShip->Guns.at(0)->SetDPS(stats[Attack]);
     }
 
+    // Only the parts that still exist take the totals.
     for (const auto& controller : Controllers) {
+        if (!controller) continue;
         for (const auto& [attribute, value] : stats) controller->TryAcceptStats(attribute, value);
     }
 }

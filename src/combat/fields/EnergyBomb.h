@@ -14,6 +14,9 @@ class EnergyBomb : public ProjectileBase {
 public:
     static void Describe(Fields<EnergyBomb>& fields);
 
+    /// What the blast deals to each enemy that it reaches.
+    float DamageToEnemy() const { return _damageToEnemy; }
+
     /// Clings to the enemies that were hit.
     Ref<Template> Effect;
     std::vector<Ref<EnemyBase>> Contacts;

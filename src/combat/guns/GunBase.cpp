@@ -164,11 +164,6 @@ void GunBase::ApplyDamageMultiplier(float value) {
     for (ProjectileData& entry : Projectiles) entry.Damage *= value;
 }
 
-void GunBase::ApplyShootDelayMultiplier(float value) {
-    ShootDelay *= value;
-    if (ShootTimer) ShootTimer->SetDuration(ShootDelay);
-}
-
 float GunBase::CalcDamageByDPS(float value) const {
     return Share(ShootDelay * value, static_cast<float>(Projectiles.size()));
 }

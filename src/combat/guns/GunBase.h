@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "combat/guns/ProjectileData.h"
-#include "combat/ship/ShipSystemsType.h"
 #include "core/elements/SceneElementBase.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/timers/DummyTimer.h"
 
 namespace Engine {
@@ -46,8 +46,6 @@ public:
     void SetDamage(float dmg);
     void SetDPS(float value) { SetDamage(CalcDamageByDPS(value)); }
     void ApplyDamageMultiplier(float value);
-    /// Multiplies `ShootDelay`, and the period of the shots under way from the next shot on.
-    void ApplyShootDelayMultiplier(float value);
     /// The damage of one projectile that makes the gun deal `value` a second.
     virtual float CalcDamageByDPS(float value) const;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "combat/loot/LootBase.h"
-#include "combat/ship/ShipSystemsType.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Korvane {
 

@@ -29,8 +29,6 @@ constexpr std::array TutorialEquipment{5, 10, 40, 39, 22, 81, 68, 70};
 /// A ship that is pushed this many pixels below the screen is lost.
 constexpr float LostBelowScreen = 50;
 
-bool IsMainWeapon(const GunBase& gun) { return gun.SystemType() <= ShipSystemsType::PlasmaGun; }
-
 }  // namespace
 
 void Ship::Describe(Fields<Ship>& fields) {
@@ -176,6 +174,8 @@ void Ship::StopFireAll() {
     StopFireEnergyBomb();
     StopFireMines();
 }
+
+bool Ship::IsMainWeapon(const GunBase& gun) { return gun.SystemType() <= ShipSystemsType::PlasmaGun; }
 
 void Ship::FireMainWeapons() {
     for (const auto& gun : Guns) {

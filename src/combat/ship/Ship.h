@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "combat/health/Shooter.h"
-#include "combat/ship/ShipSystemsType.h"
 #include "combat/ship/ShootMode.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/settings/GameDifficulty.h"
 
 namespace Engine {
@@ -70,6 +70,8 @@ public:
     void StopFire(ShootMode mode);
     void StopFireAll();
     void GunsFiring(bool fire, ShipSystemsType type);
+    /// The main gun, the rockets and the plasma gun: what the main trigger fires.
+    static bool IsMainWeapon(const GunBase& gun);
     void FireMainWeapons();
     void StopFireMainWeapons();
     void FireLighting() { GunsFiring(true, ShipSystemsType::Lighting); }

@@ -1,5 +1,6 @@
 #include "combat/ship/ShipController.h"
 
+#include "combat/guns/GunBase.h"
 #include "combat/ship/IngameCursor.h"
 #include "combat/ship/Ship.h"
 #include "core/settings/UserSettings.h"
@@ -20,7 +21,10 @@ void ShipController::OnCreate() {
     InitProfile();
 }
 
-void ShipController::OnStart() { EventManager::Instance()->AddListener(EVENT_TYPE::TRY_USE_SUPER_WEAPON, this); }
+void ShipController::OnStart() {
+    EventManager::Instance()->AddListener(EVENT_TYPE::TRY_USE_SUPER_WEAPON, this);
+    EventManager::Instance()->AddListener(EVENT_TYPE::PLAYER_GUN_SHOT, this);
+}
 
 void ShipController::InitProfile() { UserSettings::Instance().InputProfile.Initialize(); }
 
@@ -32,10 +36,44 @@ Vec2 ShipController::GetCursorWorldPosition() const {
 void ShipController::OnFrame() {
     if (!InputAvaialable) {
         _boolka = false;
+        ReleaseTrigger();
         return;
     }
     Steer();
-    if (UserSettings::Instance().UseAutofire) TargetShip->Fire(ShootMode::Main);
+    if (UserSettings::Instance().UseAutofire) {
+        TargetShip->Fire(ShootMode::Main);
+    } else {
+        FireByHand();
+    }
+}
+
+void ShipController::FireByHand() {
+    const InputProfile& profile = UserSettings::Instance().InputProfile;
+    bool pressed = false;
+    bool held = false;
+    for (const KeyCode key : {profile.Fire, profile.FireAlternative, profile.FireAlternative2,
+                              profile.UseGamePad() ? profile.FireGamepadMain() : KeyCode::None}) {
+        if (key == KeyCode::None) continue;
+        pressed = pressed || Input::KeyDown(key);
+        held = held || Input::KeyHeld(key);
+    }
+
+    // A gun that is still cooling down makes its shot at the end of the period, so the trigger stays down until one
+    // of them has shot (OnEvent). A gun that is ready shoots at once.
+    if (pressed && !TargetShip->DontFire()) _shotOwed = true;
+
+    if (held || _shotOwed) {
+        _triggerDown = true;
+        TargetShip->Fire(ShootMode::Main);
+    } else {
+        ReleaseTrigger();
+    }
+}
+
+void ShipController::ReleaseTrigger() {
+    _shotOwed = false;
+    // Only what the key began is stopped here: scripts and tests fire the guns too.
+    if (std::exchange(_triggerDown, false)) TargetShip->StopFire(ShootMode::Main);
 }
 
 void ShipController::Steer() {
@@ -63,7 +101,14 @@ void ShipController::SteerTowards(Vec2 fingerPoint) {
     TargetShip->TransmitMove(_sensitivity * (fingerPoint + _delta - position), true);
 }
 
-void ShipController::OnEvent(EVENT_TYPE eventType, Ref<Component>, const EventParam& param) {
+void ShipController::OnEvent(EVENT_TYPE eventType, Ref<Component> sender, const EventParam& param) {
+    if (eventType == EVENT_TYPE::PLAYER_GUN_SHOT) {
+        const auto gun = sender.As<GunBase>();
+        if (_shotOwed && gun && Ship::IsMainWeapon(*gun) &&
+            std::ranges::find(TargetShip->Guns, gun) != TargetShip->Guns.end())
+            _shotOwed = false;
+        return;
+    }
     if (eventType != EVENT_TYPE::TRY_USE_SUPER_WEAPON || TargetShip->IsKilled) return;
 
     const auto type = param.As<ShipSystemsType>();

@@ -9,7 +9,8 @@ namespace Korvane {
 class IngameCursor;
 class Ship;
 
-/// Steers the ship after the dragged finger, keeps its main guns firing, and fires super weapons on request.
+/// Steers the ship after the dragged finger, fires its main guns (on its own, or while the fire key is held), and fires
+/// super weapons on request.
 class ShipController : public Component, public IListener {
 public:
     static void Describe(Fields<ShipController>& fields);
@@ -28,10 +29,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
-    void OnDisable() override { _boolka = false; }
+    /// The ship has stopped its guns itself.
+    void OnDisable() override { _boolka = _triggerDown = _shotOwed = false; }
 
     void Steer();
     void SteerTowards(Vec2 fingerPoint);
+    /// Without autofire the main guns fire while the profile's fire key, or one of its alternatives, is held.
+    void FireByHand();
+    void ReleaseTrigger();
 
     Vec2 _sensitivity{1, 1};
     /// The ship keeps at least this far from the finger, which would otherwise hide it.
@@ -44,6 +49,10 @@ private:
     Vec2 _delta{0, 0};
     /// Whether a drag is under way.
     bool _boolka = false;
+    /// The fire key has the main guns firing.
+    bool _triggerDown = false;
+    /// The fire key was pressed and no main gun has shot since: a tap too short for the guns' cooldown still fires.
+    bool _shotOwed = false;
 };
 
 }  // namespace Korvane

@@ -25,7 +25,9 @@ void DamageBoosterGun::ScaleGuns(float damage, float delay) const {
     for (const auto& gun : Owner->Guns) {
         if (!gun) continue;
         gun->ApplyDamageMultiplier(damage);
-        gun->ApplyShootDelayMultiplier(delay);
+        // The running shot timer keeps its period. In the arena a system's ShootDelay is the cooldown summed over
+        // every fitted item, which must never become its rhythm; the new delay counts once a gun makes its timers anew.
+        gun->ShootDelay *= delay;
     }
 }
 

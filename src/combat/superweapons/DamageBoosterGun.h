@@ -15,7 +15,7 @@ public:
 
     float Duration = 1;
     float DamageMultiplier = 1;
-    /// Scales the guns' delay between shots, from their next shot on.
+    /// Scales the guns' `ShootDelay`; a gun heeds it only once its shot timers are made anew.
     float AtackDelayMultiplier = 1;
     Ref<EffectSettings> Effect;
 

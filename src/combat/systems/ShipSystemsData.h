@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/Prelude.h"
+#include "core/records/ShipSystemsType.h"
 #include "engine/content/DataAsset.h"
 
 namespace Korvane {

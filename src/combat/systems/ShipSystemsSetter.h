@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/Prelude.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Korvane {
 

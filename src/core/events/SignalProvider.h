@@ -44,6 +44,14 @@ public:
     static Signal<Tools::Serialization::SaveProblem>& OnSaveFailedSignal() {
         return State<SignalProvider>()._onSaveFailed;
     }
+    /// The name of a scene that could not be loaded; the scene before it goes on.
+    static Signal<const std::string&>& OnSceneLoadFailedSignal() { return State<SignalProvider>()._onSceneLoadFailed; }
+
+    /// A record could not be read, and starts afresh. It carries the record's name, the file that holds its damaged
+    /// bytes, and whether that is a copy set aside (else it is the record's own file, which could not be copied).
+    static Signal<const std::string&, const std::string&, bool>& OnRecordDamagedSignal() {
+        return State<SignalProvider>()._onRecordDamaged;
+    }
 
 private:
     Signal<int, bool> _onBluebprintComponentCollected;
@@ -59,6 +67,8 @@ private:
     Signal<> _updateShipHighlight;
     Signal<> _onExitToMainMenu;
     Signal<Tools::Serialization::SaveProblem> _onSaveFailed;
+    Signal<const std::string&> _onSceneLoadFailed;
+    Signal<const std::string&, const std::string&, bool> _onRecordDamaged;
 };
 
 }  // namespace Korvane

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/cloud/GooCloudSaveManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/services/ServiceLocator.h"
 #include "core/storage/ISerializer.h"
 #include "core/utils/SaturatingAdd.h"
@@ -14,7 +14,13 @@ namespace {
 
 constexpr std::array StartingBlueprints{87, 20};
 
-std::optional<SaveData>& Loaded() { return State<std::optional<SaveData>>(); }
+struct LoadedRecord {
+    std::optional<SaveData> Save;
+    bool FromRecord = false;
+};
+
+LoadedRecord& Current() { return State<LoadedRecord>(); }
+std::optional<SaveData>& Loaded() { return Current().Save; }
 
 SaveData NewCampaign() {
     SaveData save;
@@ -46,8 +52,12 @@ SaveData& SaveData::Instance() { return Loaded() ? *Loaded() : Reload(); }
 
 bool SaveData::IsLoaded() { return Loaded().has_value(); }
 
+bool SaveData::IsFromRecord() { return IsLoaded() && Current().FromRecord; }
+
 SaveData& SaveData::Reload() {
-    Loaded() = Service<ISerializer>().Load<SaveData>(SerrializationRecordName).value_or(NewCampaign());
+    auto stored = Service<ISerializer>().Load<SaveData>(SerrializationRecordName);
+    Current().FromRecord = stored.has_value();
+    Loaded() = std::move(stored).value_or(NewCampaign());
     return *Loaded();
 }
 

@@ -18,6 +18,8 @@ public:
     static SaveData& Instance();
     /// Whether the record is in memory; asking reads nothing.
     static bool IsLoaded();
+    /// Whether what is in memory was read from the file, rather than begun as a new campaign.
+    static bool IsFromRecord();
     /// Reads the file again. Without a usable one this is a new campaign, which is written at the next save.
     static SaveData& Reload();
     static void Save();

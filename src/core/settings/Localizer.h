@@ -17,6 +17,10 @@ public:
 
     /// The text of the key, or the key itself when there is none.
     static std::string Get(std::string_view key);
+    /// The text of the key in the words of the pointer in use. A text that tells the player how to steer speaks of
+    /// the mouse, and its variant with "Touch" after the key of the finger, which is shown while a touch screen is
+    /// what the player points with.
+    static std::string GetForPointer(std::string_view key);
 
 private:
     void OnCreate() override { Initialize(); }

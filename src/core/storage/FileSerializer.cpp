@@ -28,9 +28,10 @@ SaveProblem ProblemOf(const std::exception& error) {
 
 /// Moves an earlier file of this name to the first free name with a number after it.
 void MakeRoomFor(const std::string& file) {
-    if (!fs::exists(file)) return;
+    const auto exists = [](const std::string& name) { return fs::exists(fs::symlink_status(name)); };
+    if (!exists(file)) return;
     int number = 1;
-    while (fs::exists(fmt::format("{}.{}", file, number))) ++number;
+    while (exists(fmt::format("{}.{}", file, number))) ++number;
     fs::rename(file, fmt::format("{}.{}", file, number));
 }
 
@@ -42,15 +43,33 @@ std::optional<std::string> ReadIfReadable(const std::string& file) {
     }
 }
 
-/// A copy leaves the original in place should the save then fail. A file that cannot even be read can only be moved.
-void CopyOrMove(const std::string& file, const std::string& destination) {
+/// An earlier copy of these bytes, set aside as `kept` or under that name with a number, if there is one.
+std::optional<std::string> KeptAlready(const std::string& kept, const std::string& bytes) {
+    for (int number = 0;; ++number) {
+        const std::string name = number == 0 ? kept : fmt::format("{}.{}", kept, number);
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(name, error))) return std::nullopt;
+        if (ReadIfReadable(name) == bytes) return name;
+    }
+}
+
+/// Keeps the bytes of `file` as `kept`, unless they are kept already, and gives where they are. A copy leaves the
+/// original in place until the next save replaces it. A file that cannot even be read, or is not a plain file at all,
+/// can only be moved: the game must not wait on it or fill its memory with it.
+std::optional<std::string> CopyOrMove(const std::string& file, const std::string& kept) {
     std::optional<std::string> bytes;
     try {
         bytes = Files::Read(file);
     } catch (const std::system_error&) {
-        fs::rename(file, destination);
+        MakeRoomFor(kept);
+        fs::rename(file, kept);
+        return kept;
     }
-    if (bytes) Files::WriteAtomically(destination, *bytes);
+    if (!bytes) return std::nullopt;
+    if (auto earlier = KeptAlready(kept, *bytes)) return *earlier;
+    MakeRoomFor(kept);
+    Files::WriteAtomically(kept, *bytes);
+    return kept;
 }
 
 }  // namespace
@@ -76,6 +95,14 @@ void FileSerializer::Read(const std::string& recordName, const Consumer& consume
         if (text && !text->empty()) consume(_converter->Parse(*text));
     } catch (const std::exception& error) {
         _problemByFile[file] = {source, error.what()};
+        // At once, so that the player learns where it is, and so that a pipe or a device is out of the way.
+        std::optional<std::string> kept;
+        try {
+            kept = KeepIfDamaged(file);
+        } catch (const std::exception& keeping) {
+            Log::Warning("{} could not be set aside: {}", source, keeping.what());
+        }
+        SignalProvider::OnRecordDamagedSignal().Dispatch(recordName, kept.value_or(source), kept.has_value());
     }
 }
 
@@ -102,25 +129,49 @@ void FileSerializer::Delete(std::string_view recordName) {
     }
 }
 
-void FileSerializer::KeepIfDamaged(const std::string& file) {
+std::optional<std::filesystem::file_time_type> FileSerializer::SavedAt(std::string_view recordName) const {
+    std::error_code error;
+    const auto time = fs::last_write_time(MakePath(recordName), error);
+    return error ? std::nullopt : std::optional(time);
+}
+
+std::optional<std::string> FileSerializer::WriteAside(const std::string& recordName, const std::string& label,
+                                                      const JsonDocument& document) {
+    const std::string kept = MakePath(recordName) + "." + label;
+    try {
+        MakeRoomFor(kept);
+        Files::WriteAtomically(kept, _converter->Format(document));
+        return kept;
+    } catch (const std::exception& error) {
+        Log::Error("Could not keep a version of \"{}\" as {}: {}", recordName, kept, error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> FileSerializer::KeepIfDamaged(const std::string& file) {
     const auto problem = _problemByFile.find(file);
-    if (problem == _problemByFile.end()) return;
+    if (problem == _problemByFile.end()) return std::nullopt;
 
     const auto& [source, reason] = problem->second;
-    const std::string kept = file + ".damaged";
+    std::optional<std::string> kept = file + ".damaged";
     if (source == file) {
-        MakeRoomFor(kept);
-        CopyOrMove(file, kept);
-        Log::Warning("{} could not be loaded ({}); it is kept as {}", file, reason, kept);
+        kept = CopyOrMove(file, *kept);
+        if (kept) Log::Warning("{} could not be loaded ({}); it is kept as {}", file, reason, *kept);
     } else if (const auto bytes = ReadIfReadable(source)) {
         // An earlier build's copy is not written over, but it is kept with the records, where it will be looked for.
-        MakeRoomFor(kept);
-        Files::WriteAtomically(kept, *bytes);
-        Log::Warning("{} could not be loaded ({}); a copy is kept as {}", source, reason, kept);
+        if (const auto earlier = KeptAlready(*kept, *bytes)) {
+            kept = earlier;
+        } else {
+            MakeRoomFor(*kept);
+            Files::WriteAtomically(*kept, *bytes);
+        }
+        Log::Warning("{} could not be loaded ({}); a copy is kept as {}", source, reason, *kept);
     } else {
         Log::Warning("{} could not be loaded ({}); it is left where it lies", source, reason);
+        kept.reset();
     }
     _problemByFile.erase(problem);
+    return kept;
 }
 
 std::string FileSerializer::AdoptLegacy(std::string_view recordName, const std::string& file) const {

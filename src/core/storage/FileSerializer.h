@@ -6,8 +6,9 @@
 
 namespace Korvane::Tools::Serialization {
 
-/// Keeps each record in a file of its own. A file that failed to load is never simply lost: before it is replaced or
-/// deleted, its bytes are kept under its name plus ".damaged".
+/// Keeps each record in a file of its own. A file that failed to load is never simply lost: as soon as it is met, its
+/// bytes are kept under its name plus ".damaged", and the player is told where. Should that fail, it is tried again
+/// before the file is replaced or deleted.
 class FileSerializer final : public ISerializer {
 public:
     /// A record found only under `legacyPath` (where an earlier build kept it) is moved to `path` when first read.
@@ -16,6 +17,7 @@ public:
 
     std::string MakePath(std::string_view recordName) const;
     void Delete(std::string_view recordName) override;
+    std::optional<std::filesystem::file_time_type> SavedAt(std::string_view recordName) const override;
 
 private:
     /// Why a record's file could not be loaded, and which file that was: its own, or an earlier build's copy that
@@ -27,7 +29,10 @@ private:
 
     void Read(const std::string& recordName, const Consumer& consume) override;
     void Write(const std::string& recordName, const JsonDocument& document) override;
-    void KeepIfDamaged(const std::string& file);
+    std::optional<std::string> WriteAside(const std::string& recordName, const std::string& label,
+                                          const JsonDocument& document) override;
+    /// Sets the file's damaged bytes aside, if it failed to load and they are not yet kept. Gives where they are kept.
+    std::optional<std::string> KeepIfDamaged(const std::string& file);
     /// The file to read the record from: `file`, after moving an earlier build's copy there if it is the only one.
     std::string AdoptLegacy(std::string_view recordName, const std::string& file) const;
 

@@ -17,6 +17,16 @@ void PrefsSerializer::Write(const std::string& recordName, const JsonDocument& d
     Preferences::Flush();
 }
 
+std::optional<std::string> PrefsSerializer::WriteAside(const std::string& recordName, const std::string& label,
+                                                       const JsonDocument& document) {
+    std::string key = recordName + "." + label;
+    for (int number = 1; !Preferences::GetString(key).empty(); ++number)
+        key = fmt::format("{}.{}.{}", recordName, label, number);
+    Preferences::SetString(key, _converter->Format(document));
+    Preferences::Flush();
+    return key;
+}
+
 void PrefsSerializer::Delete(std::string_view recordName) {
     Preferences::Remove(recordName);
     Preferences::Flush();

@@ -14,6 +14,8 @@ public:
 private:
     void Read(const std::string& recordName, const Consumer& consume) override;
     void Write(const std::string& recordName, const JsonDocument& document) override;
+    std::optional<std::string> WriteAside(const std::string& recordName, const std::string& label,
+                                          const JsonDocument& document) override;
 
     std::shared_ptr<const IConverter> _converter;
 };

@@ -4,20 +4,23 @@
 
 #include "engine/content/Template.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/platform/Log.h"
 
 namespace Engine {
 namespace {
 
 bool LoadDataAsset(const std::string& path) {
-    bool loaded = false;
-    Guarded(nullptr, [&] {
+    // A broken asset is reported and the check goes on to the next, in every build.
+    try {
         const Node file = ContentFiles::Yaml(path + DataAsset::Extension);
         const DataType* type =
             file.Entries().empty() ? nullptr : TypeRegistry::Current().FindData(file.Entries()[0].first);
         if (!type) file.Fail("expected the name of a type of data asset");
-        loaded = bool(type->Load(path));
-    });
-    return loaded;
+        return bool(type->Load(path));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
 }
 
 }  // namespace

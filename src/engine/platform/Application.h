@@ -10,6 +10,11 @@ enum class HostPlatform { Linux, Windows, MacOS, Android };
 /// The running program, as far as the game cares.
 class Application {
 public:
+    /// The game's name as the system sees it: it names the player's data folder, temporary folders and the log. The
+    /// program sets it before anything else; until then it is the name of the executable.
+    static void SetName(std::string name);
+    static const std::string& Name();
+
     /// Development builds have cheat keys and shortcuts.
     static bool IsDevelopmentBuild();
     static HostPlatform Platform();
@@ -21,10 +26,12 @@ public:
     /// Where saves and preferences live; the folder exists. Until one is set it is a temporary folder that goes with
     /// the game, so that no test or tool can touch a player's saves.
     static const std::filesystem::path& DataFolder();
-    /// Creates the folder, and throws if it cannot.
+    /// Creates the folder and holds it for this game while it runs; throws if it cannot, or if another game holds it.
     static void SetDataFolder(const std::filesystem::path& folder);
-    /// $XDG_DATA_HOME/korvane/data.
+    /// $XDG_DATA_HOME/NAME/data, or the same under the home folder's .local/share.
     static std::filesystem::path PlayerDataFolder();
+    /// $HOME, or else the account's home folder; throws if there is none.
+    static std::filesystem::path HomeFolder();
 
     /// The folder that the executable is in.
     static std::filesystem::path ProgramFolder();

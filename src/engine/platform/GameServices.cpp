@@ -69,14 +69,29 @@ bool GameServices::IsSignedIn() { return Current().SignedIn; }
 
 void GameServices::Open(std::string name, DataSource, ConflictResolution,
                         Callback<ServiceStatus, const SavedGame&> onAnswer) {
-    const ServiceStatus status = Serve("open " + name);
-    AnswerLater(
-        [status, name = std::move(name), onAnswer = std::move(onAnswer)] { onAnswer(status, SavedGame{name}); });
+    SavedGame game{std::move(name)};
+    const ServiceStatus status = Serve("open " + game.Name, [&] {
+        std::error_code error;
+        if (const auto time = std::filesystem::last_write_time(FileOf(game), error); !error) game.LastModified = time;
+    });
+    AnswerLater([status, game = std::move(game), onAnswer = std::move(onAnswer)] { onAnswer(status, game); });
 }
 
 void GameServices::Read(const SavedGame& game, Callback<ServiceStatus, const std::optional<std::string>&> onAnswer) {
     std::optional<std::string> bytes;
-    const ServiceStatus status = Serve("read " + game.Name, [&] { bytes = Files::Read(FileOf(game)); });
+    const ServiceStatus status = Serve("read " + game.Name, [&] {
+        const std::filesystem::path file = FileOf(game);
+        try {
+            bytes = Files::Read(file);
+        } catch (const Files::NotAStoredFile& refused) {
+            // Waiting on a pipe or filling the memory from a device would end the game; out of the way, it is harmless.
+            std::filesystem::path kept = file.string() + ".damaged";
+            for (int number = 1; std::filesystem::exists(std::filesystem::symlink_status(kept)); ++number)
+                kept = file.string() + ".damaged." + std::to_string(number);
+            std::filesystem::rename(file, kept);
+            Log::Warning("Game services: {}; it is set aside as {}", refused.what(), kept.string());
+        }
+    });
     AnswerLater([status, bytes = std::move(bytes), onAnswer = std::move(onAnswer)] { onAnswer(status, bytes); });
 }
 

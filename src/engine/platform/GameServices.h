@@ -20,6 +20,8 @@ enum class ConflictResolution { LongestPlaytime, Original, Unmerged, Manual, Las
 /// A saved game that has been opened.
 struct SavedGame {
     std::string Name;
+    /// When it was last committed, from any device; nothing if it never was.
+    std::optional<std::filesystem::file_time_type> LastModified{};
 };
 
 /// One step of the review flow: empty until the service has answered.
@@ -43,10 +45,12 @@ public:
     static void SignIn(Callback<bool> onAnswer);
     static bool IsSignedIn();
 
-    /// A folder has no cache and keeps one version, the last written, so it has no use for the two choices.
+    /// A folder has no cache and keeps one version, the last written: the other version of a conflict is the game's
+    /// own record on the device, which only the game can read, and so the game resolves it by `conflicts`.
     static void Open(std::string name, DataSource source, ConflictResolution conflicts,
                      Callback<ServiceStatus, const SavedGame&> onAnswer);
-    /// A saved game that was never committed has no bytes.
+    /// A saved game that was never committed has no bytes. Nor has one that is no file at all, or far too large for
+    /// one: it is set aside beside itself, as NAME.damaged, and never read.
     static void Read(const SavedGame& game, Callback<ServiceStatus, const std::optional<std::string>&> onAnswer);
     static void Commit(const SavedGame& game, const std::string& bytes, Callback<ServiceStatus> onAnswer);
 

@@ -3,6 +3,8 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "engine/platform/Application.h"
+
 namespace Engine {
 namespace {
 
@@ -11,7 +13,7 @@ int errorCount = 0;
 
 spdlog::logger& Console() {
     static const auto console = [] {
-        auto logger = spdlog::stderr_color_mt("korvane");
+        auto logger = spdlog::stderr_color_mt(Application::Name());
         logger->set_pattern("%^%l%$: %v");
         return logger;
     }();

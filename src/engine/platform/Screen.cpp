@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/State.h"
 
@@ -16,13 +18,12 @@ namespace {
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 constexpr std::array<std::string_view, 3> Qualities = {"Low", "Medium", "High"};
-constexpr Resolution UsualSizes[] = {{360, 640},  {405, 720},   {450, 800},   {540, 960},  {720, 1280},
-                                     {900, 1600}, {1080, 1920}, {1215, 2160}, {1440, 2560}};
+constexpr int UsualHeights[] = {640, 720, 800, 960, 1280, 1600, 1920, 2160, 2560};
+/// How far a size may stray from a shape, for whole pixels, and still count as having it.
+constexpr float ShapeTolerance = 0.01f;
 
 constexpr std::string_view WindowSizeKey = "Screen.WindowSize";
 constexpr std::string_view QualityKey = "Screen.Quality";
-constexpr std::string_view FrameRateCapKey = "Screen.FrameRateCap";
-constexpr std::string_view VSyncKey = "Screen.VSync";
 
 struct ScreenState {
     Resolution Window{540, 960};
@@ -30,6 +31,10 @@ struct ScreenState {
     std::optional<Resolution> Forced;
     std::optional<Resolution> ResizeRequest;
     bool FullScreen = false;
+    bool ToldOfStoredSize = false;
+    // Each run begins in step with the display.
+    int FrameRateCap = 0;
+    bool VSync = true;
 };
 
 ScreenState& Current() { return State<ScreenState>(); }
@@ -71,8 +76,9 @@ float Screen::Aspect() {
     return size.x / size.y;
 }
 
-PixelBox Screen::Viewport() {
-    const Resolution window = WindowSize();
+PixelBox Screen::Viewport() { return ViewportIn(WindowSize()); }
+
+PixelBox Screen::ViewportIn(Resolution window) {
     auto [width, height] = window;
     if (width * 4 > height * 3) width = (height * 9 + 8) / 16;
     if (window.Width * 20 < height * 9) height = window.Width * 20 / 9;
@@ -81,15 +87,29 @@ PixelBox Screen::Viewport() {
 
 Resolution Screen::WindowSize() { return Current().Window; }
 
-std::vector<Resolution> Screen::Resolutions() {
-    const Resolution present{Width(), Height()};
+std::vector<Resolution> Screen::Resolutions(float heightOverWidth) {
+    const auto hasShape = [heightOverWidth](Resolution size) {
+        const float shape = static_cast<float>(size.Height) / static_cast<float>(size.Width);
+        return std::abs(shape - heightOverWidth) <= ShapeTolerance * heightOverWidth;
+    };
+    // Full screen covers the display; what the player leaves it for is the window.
+    const Resolution present = IsFullScreen() ? WindowedSize() : Resolution{Width(), Height()};
     const Resolution desktop = Current().Desktop;
-    std::vector<Resolution> sizes{present};
-    for (Resolution size : UsualSizes) {
+    std::vector<Resolution> sizes;
+    if (hasShape(present)) sizes.push_back(present);
+    for (const int height : UsualHeights) {
+        const Resolution size{static_cast<int>(std::lround(static_cast<float>(height) / heightOverWidth)), height};
         if (size != present && size.Width <= desktop.Width && size.Height <= desktop.Height) sizes.push_back(size);
     }
     std::ranges::sort(sizes);
     return sizes;
+}
+
+Resolution Screen::WindowedSize() {
+    if (const auto wanted = WantedWindowSize()) return *wanted;
+    const Resolution desktop = Current().Desktop;
+    const int unit = std::max(std::min(desktop.Height * 9 / 10 / 16, desktop.Width / 9), 1);
+    return {9 * unit, 16 * unit};
 }
 
 void Screen::SetResolution(Resolution size, bool fullScreen) {
@@ -115,16 +135,25 @@ int Screen::QualityLevel() {
 
 void Screen::SetQualityLevel(int level) { Remember(QualityKey, level); }
 
-int Screen::FrameRateCap() { return std::max(Preferences::GetInt(FrameRateCapKey, 0), 0); }
-void Screen::SetFrameRateCap(int framesPerSecond) { Remember(FrameRateCapKey, framesPerSecond); }
+int Screen::FrameRateCap() { return Current().FrameRateCap; }
+void Screen::SetFrameRateCap(int framesPerSecond) { Current().FrameRateCap = std::max(framesPerSecond, 0); }
 
-bool Screen::UsesVSync() { return Preferences::GetInt(VSyncKey, FrameRateCap() == 0) != 0; }
-void Screen::SetVSync(bool on) { Remember(VSyncKey, on); }
+bool Screen::UsesVSync() { return Current().VSync; }
+void Screen::SetVSync(bool on) { Current().VSync = on; }
 
 void Screen::ForceWindow(Resolution size) { Current().Forced = size; }
 
 std::optional<Resolution> Screen::WantedWindowSize() {
-    return Current().Forced ? Current().Forced : ParseResolution(Preferences::GetString(WindowSizeKey));
+    if (Current().Forced) return Current().Forced;
+    const std::string stored = Preferences::GetString(WindowSizeKey);
+    const auto size = ParseResolution(stored);
+    // The stored text stays as it is until the player chooses a size.
+    if (!size && !stored.empty() && !std::exchange(Current().ToldOfStoredSize, true)) {
+        Log::Warning("The stored window size \"{}\" is not one that a window can have; the window takes a size that "
+                     "fits the desktop",
+                     stored);
+    }
+    return size;
 }
 
 std::optional<Resolution> Screen::TakeResizeRequest() { return std::exchange(Current().ResizeRequest, std::nullopt); }

@@ -44,11 +44,17 @@ public:
 
     /// Where the screen lies in the window.
     static PixelBox Viewport();
+    /// Where it would lie in a window of that size.
+    static PixelBox ViewportIn(Resolution window);
     /// The whole window in pixels, bars included.
     static Resolution WindowSize();
 
-    /// The sizes worth offering on this desktop, smallest first. The screen's present size is always one of them.
-    static std::vector<Resolution> Resolutions();
+    /// The window sizes of a shape, height over width, worth offering on this desktop, smallest first. The present
+    /// window's size, or in full screen `WindowedSize()`, is one of them when it has that shape.
+    static std::vector<Resolution> Resolutions(float heightOverWidth);
+    /// The size of the window out of full screen: the one last asked for, or the largest portrait window that leaves
+    /// room on the desktop for a title bar.
+    static Resolution WindowedSize();
     /// Asks for a window of this size, or for borderless full screen, in which case the size is kept for later.
     static void SetResolution(Resolution size, bool fullScreen);
 
@@ -56,13 +62,13 @@ public:
     /// Called while the first scene is created, this decides how the window opens.
     static void SetFullScreen(bool fullScreen);
 
-    /// The size, quality, frame-rate cap and vertical sync are remembered from run to run.
+    /// The size and quality are remembered from run to run.
     static std::span<const std::string_view> QualityNames();
     /// An index into QualityNames: 0 low, 1 medium, 2 high.
     static int QualityLevel();
     static void SetQualityLevel(int level);
 
-    /// Frames a second while vertical sync is off; 0 is the display's own rate.
+    /// Frames a second while vertical sync is off; 0 is the display's own rate. Each run begins with vertical sync on.
     static int FrameRateCap();
     static void SetFrameRateCap(int framesPerSecond);
     static bool UsesVSync();

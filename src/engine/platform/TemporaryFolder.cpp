@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/Application.h"
+
 namespace Engine {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "korvane-XXXXXX";
+    std::string pattern = std::filesystem::temp_directory_path() / (Application::Name() + "-XXXXXX");
     if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
     _path = pattern;
 }

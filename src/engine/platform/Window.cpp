@@ -7,6 +7,7 @@
 
 #include "engine/input/Cursor.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/GraphicsContext.h"
 #include "engine/platform/Handle.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr Resolution SmallestWindow{180, 320};
 constexpr int UsualRefreshRate = 60;
 constexpr int LowestFrameRate = 10;
-
-/// The largest 9:16 window that leaves room on the desktop for a title bar.
-Resolution FitPortrait(const SDL_Rect& desktop) {
-    int unit = std::min(desktop.h * 9 / 10 / 16, desktop.w / 9);
-    return {9 * unit, 16 * unit};
-}
 
 std::string PreferredLanguage() {
     Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
@@ -50,7 +45,7 @@ Window::Window(const char* title) : _window(GraphicsContext::OpenOnDisplay(title
     SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &desktop);
     Screen::SetDesktopSize({desktop.w, desktop.h});
 
-    const Resolution size = Screen::WantedWindowSize().value_or(FitPortrait(desktop));
+    const Resolution size = Screen::WindowedSize();
     SDL_SetWindowMinimumSize(_window, std::min(SmallestWindow.Width, size.Width),
                              std::min(SmallestWindow.Height, size.Height));
     Resize(size);
@@ -99,6 +94,14 @@ void Window::ApplyDisplayMode() {
     if (_fullScreen != Screen::IsFullScreen()) {
         _fullScreen = Screen::IsFullScreen();
         SDL_SetWindowFullscreen(_window, _fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Full screen is the window manager's to grant. Where none runs, the window takes the display by itself, and
+        // gives it back the same way.
+        if (!DesktopWindow::IsManaged(_window)) {
+            if (_fullScreen)
+                DesktopWindow::Cover(_window);
+            else
+                Resize(Screen::TakeResizeRequest().value_or(_windowedSize));
+        }
     }
     if (!_fullScreen) {
         if (auto size = Screen::TakeResizeRequest()) Resize(*size);
@@ -114,6 +117,7 @@ void Window::Resize(Resolution size) {
         static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(_window), 0)));
     SDL_SetWindowSize(_window, size.Width, size.Height);
     SDL_SetWindowPosition(_window, centre, centre);
+    _windowedSize = size;
 }
 
 void Window::ApplyCursor() {
@@ -132,6 +136,12 @@ void Window::ApplyCursor() {
 }
 
 void Window::Measure() {
+    // The game draws for the window that is there, whatever was asked of the window manager.
+    if (const auto actual = DesktopWindow::ActualSize(_window)) {
+        Screen::SetWindowSize(*actual);
+        _pixelsPerPoint = 1;
+        return;
+    }
     Resolution pixels;
     int widthInPoints = 0;
     SDL_GL_GetDrawableSize(_window, &pixels.Width, &pixels.Height);

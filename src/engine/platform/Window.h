@@ -49,6 +49,7 @@ private:
 
     // What was last asked of the system.
     bool _fullScreen = false;
+    Resolution _windowedSize;
     std::optional<bool> _vSync;
 
     std::optional<Clock::time_point> _frameBegan;

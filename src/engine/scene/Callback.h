@@ -8,9 +8,14 @@
 
 namespace Engine {
 
+/// Logs an exception that escaped game code, with its owner's path. A player's build then goes on with the frame; a
+/// development build stops the game there, so that the fault is seen where it happened. Call it inside the handler.
 void LogEscaped(const Tracked* owner, const std::exception& error);
+/// Whether an escaped exception stops the game: in development builds, unless told otherwise.
+void StopOnEscaped(bool stop);
 
-/// Runs game code. An exception that escapes it is logged with the owner's path, and the frame goes on.
+/// Runs game code. An exception that escapes it is logged with the owner's path, and the frame goes on (see
+/// `LogEscaped` for a development build).
 template <class Function>
 void Guarded(Ref<const Tracked> owner, Function&& function) {
     try {

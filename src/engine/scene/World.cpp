@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/Prefetch.h"
 #include "engine/scene/Time.h"
 
@@ -174,13 +175,21 @@ void World::DestroyEverything() {
 }
 
 void World::DestroyRoots(bool alsoKept) {
-    // Destruction steps may spawn new roots, which have to go as well.
-    constexpr int MostRounds = 4;
+    const auto doomed = [alsoKept](const auto& root) { return alsoKept || !root->_keptAcrossScenes; };
+    // Destruction steps may spawn new roots, which have to go as well; a step that spawns one every time would never
+    // let the world empty, so that is given a few rounds and then named.
+    constexpr int MostRounds = 8;
     for (int round = 0; round < MostRounds; ++round) {
+        if (std::ranges::none_of(_top._children, doomed)) return;
         for (const auto& root : _top._children) {
-            if (alsoKept || !root->_keptAcrossScenes) root->Destroy();
+            if (doomed(root)) root->Destroy();
         }
         RunDestruction();
+    }
+    const auto left = std::ranges::find_if(_top._children, doomed);
+    if (left != _top._children.end()) {
+        Log::Error("The scene would not empty: destroying it spawns {} again after {} rounds.", (*left)->Path(),
+                   MostRounds);
     }
 }
 

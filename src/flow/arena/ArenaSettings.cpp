@@ -82,10 +82,32 @@ ArenaProgressiongGroup ArenaSettings::GetGroupForSuccesfulRuns(int runsAmount) c
         Log::Error("{} has no progression groups", Path());
         return {};
     }
-    const int runs = std::max(runsAmount, 0);
+    // Past the longest streak the waves stop growing: the units of a longer one would not fit in memory, and no
+    // player wins that often without an edited record.
+    const int runs = std::clamp(runsAmount, 0, LongestStreak);
     const int count = static_cast<int>(_groups.size());
     if (runs < count) return _groups[runs];
-    return ArenaProgressiongGroup::Merge(_groups.back(), GetGroupForSuccesfulRuns(runs - count));
+
+    // The last group reinforced, `depth` times over, by itself, and at the bottom by the group of the remainder.
+    // Each reinforcement picks its wave by the share of the wave above it, and every wave above the bottom is one of
+    // the last group's, so the chain is walked on the last group's own waves, without building the groups between.
+    const ArenaProgressiongGroup& last = _groups.back();
+    const ArenaProgressiongGroup& bottom = _groups[runs % count];
+    const int depth = runs / count;
+    ArenaProgressiongGroup merged;
+    for (const SpawnGroup& top : last._spawnGroups) {
+        std::vector<ArenaSpawnData> units = top.SpawnData;
+        const SpawnGroup* above = &top;
+        for (int level = 1; level < depth; ++level) {
+            above = last.SpawnGroupByProgress(above->LevelProgress);
+            units.insert(units.end(), above->SpawnData.begin(), above->SpawnData.end());
+        }
+        if (const SpawnGroup* reinforcement = bottom.SpawnGroupByProgress(above->LevelProgress)) {
+            units.insert(units.end(), reinforcement->SpawnData.begin(), reinforcement->SpawnData.end());
+        }
+        merged._spawnGroups.push_back(SpawnGroup::Create(top.LevelProgress, std::move(units), top.SpawnInterval));
+    }
+    return merged;
 }
 
 void DecoratorSettings::Describe(Fields<DecoratorSettings>& fields) {

@@ -62,6 +62,9 @@ public:
     /// The asset of the game's content. (A data asset's own Load reads it.)
     static Ref<ArenaSettings> LoadAsset();
 
+    /// The longest streak whose waves the arena builds; a longer one plays as this one.
+    static constexpr int LongestStreak = 10'000;
+
     /// Past the last group, the last is reinforced by the group of the streak's remainder.
     ArenaProgressiongGroup GetGroupForSuccesfulRuns(int runsAmount) const;
     const std::vector<ArenaProgressiongGroup>& GetProgressionGroups() const { return _groups; }

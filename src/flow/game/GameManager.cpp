@@ -89,6 +89,12 @@ Routine GameManager::LoadScenesRoutine(std::string sceneName) {
     while (!load->IsDone) co_await NextFrame();
     co_await Seconds(0.1f);
     Uncover();
+    if (load->Failed) {
+        // A broken scene leaves the one before running. The player is told, and a movie that led to the level would
+        // stand still for good, so the lobby takes its place.
+        SignalProvider::OnSceneLoadFailedSignal().Dispatch(sceneName);
+        if (Scenes::ActiveName() == Constants::VideoSceneName) ServerReturnToLobby();
+    }
 }
 
 Routine GameManager::FakeLoadSceneRoutine(std::string sceneName) {

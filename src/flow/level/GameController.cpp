@@ -167,6 +167,8 @@ void GameController::SetScrollTimeScale(float timeScale, float slowdownDuration)
     for (const auto& scroller : World::FindComponents<ScrollableController>()) {
         scroller->Slowdown(slowdownDuration, timeScale);
     }
+    // Every tagged layer, not the first alone: a sky is several layers deep, and the walls of the foundry scroll at
+    // the level's pace with turrets standing on them, so all must slow and stop together.
     for (const auto& layer : World::FindAllWithTag(Tags::SpaceScroll)) {
         if (const auto texture = layer->Get<ScrollingUVs>()) texture->SetTimeScale(timeScale, slowdownDuration);
     }

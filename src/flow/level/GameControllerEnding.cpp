@@ -72,9 +72,11 @@ void GameController::CreditComponents() const {
 void GameController::CreditMateria(bool isVictory) const {
     if (!_materiaCollector) return;
     const auto results = VictoryController::Instance();
-    // The first level always shows three stars and their bonus, so it pays it too.
-    const bool earnedBonus = isVictory && (IsFirstLevel() || results->GetCountStars() > 2);
-    const int amount = earnedBonus ? results->GetMateriaWithBonus() : _materiaCollector->Collected();
+    // A defeat pays half, rounded down, as the "-50%" that the end dialog shows beside the collected materia tells
+    // the player. The first level always shows three stars and their bonus, so it pays that too.
+    const int collected = _materiaCollector->Collected();
+    int amount = isVictory ? collected : collected / 2;
+    if (isVictory && (IsFirstLevel() || results->GetCountStars() > 2)) amount = results->GetMateriaWithBonus();
     Service<PlayerDataFasade>().AddMateria(amount);
     Achiever().ReportMateriaCollected(amount);
 }

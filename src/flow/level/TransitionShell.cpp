@@ -4,6 +4,8 @@
 
 #include "combat/ship/Ship.h"
 #include "combat/ship/ShipController.h"
+#include "core/utils/Utils.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "flow/game/GameManager.h"
 #include "flow/level/GameController.h"
@@ -12,7 +14,9 @@
 namespace Korvane {
 namespace {
 
-/// Far enough below the screen to hide the whole ship, in units.
+/// Far enough below the screen to hide the whole ship, in units. A fixed number of pixels would not do: the hull alone
+/// is 1.76 units tall and a nose gun sits 1.32 units ahead of its centre, so on a small or dense screen the ship
+/// would show at the bottom edge before it had begun to fly in.
 constexpr float EntryDepth = 2;
 constexpr float PauseBeforeDocking = 0.5f;
 constexpr float DockingDuration = 1;
@@ -79,7 +83,10 @@ Routine TransitionShell::MoveShipsOnEndGame() {
 Routine TransitionShell::FlyOff() {
     const Ref<SceneObject> ship = FirstShip()->Object();
     Instantiate(_effectOnEndLevel, ship);
-    co_await FlyTo(ship->Position() + Vec2{0, Camera::Main()->View().Max.y + ShipOffset}, _moveDuration);
+    // A sum of world points, the ship's and the top of the screen's, laid out under the camera that the ship has ridden
+    // since the entry: it goes on moving with the camera as it leaves.
+    const Vec2 top = Utils::ScreenPointOnPlane({Screen::Size().x / 2, Screen::Size().y});
+    co_await FlyTo(ship->Position() + top + Vec2{0, ShipOffset}, _moveDuration, Space::Local);
 
     GameManager::Instance()->SetIsShipMovedOnEnd(false);
     GameController::Instance()->EndLevel(true);
@@ -95,14 +102,16 @@ Routine TransitionShell::Dock() {
     FirstShip()->DeactivateExtraObjects();
 }
 
-Routine TransitionShell::FlyTo(Vec2 target, float duration) const {
+Routine TransitionShell::FlyTo(Vec2 target, float duration, Space space) const {
     const Ref<SceneObject> ship = FirstShip()->Object();
-    const Vec2 start = ship->Position();
+    const bool local = space == Space::Local;
+    const auto place = [&](Vec2 at) { local ? ship->SetLocalPosition(at) : ship->SetPosition(at); };
+    const Vec2 start = local ? ship->LocalPosition() : ship->Position();
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-        ship->SetPosition(Lerp(start, target, EaseIn(elapsed / duration)));
+        place(Lerp(start, target, EaseIn(elapsed / duration)));
         co_await NextFrame();
     }
-    ship->SetPosition(target);
+    place(target);
 }
 
 void TransitionShell::DeactivateAllShips(bool useLock) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "engine/tween/TweenProperty.h"
 
 namespace Korvane {
 
@@ -29,7 +30,8 @@ private:
     Routine MoveShipsOnEndGame();
     Routine FlyOff();
     Routine Dock();
-    Routine FlyTo(Vec2 target, float duration) const;
+    /// Local points are taken under the ship's parent.
+    Routine FlyTo(Vec2 target, float duration, Space space = Space::World) const;
     void DeactivateAllShips(bool useLock) const;
 
     float _pauseEndLevel = 4;

@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/input/HitArea.h"
+#include "engine/widgets/input/KeyNavigation.h"
 #include "engine/widgets/pictures/Picture.h"
 #include "engine/widgets/tweeners/Tweeners.h"
 #include "flow/game/GameManager.h"
@@ -36,6 +37,29 @@ void MissionPoint::OnCreate() {
         return;
     }
     Object().Get<Button>()->Clicked.Add(this, [this] { OnClickSignal.Dispatch(this); });
+}
+
+void MissionPoint::SetRoutes(Ref<MissionPoint> up, Ref<MissionPoint> down, Ref<MissionPoint> left,
+                             Ref<MissionPoint> right) {
+    const auto objectOf = [](Ref<MissionPoint> point) {
+        return point ? Ref<SceneObject>(point->Object()) : Ref<SceneObject>();
+    };
+    const auto navigation = Object().Get<KeyNavigation>();
+    navigation->Up = objectOf(up);
+    navigation->Down = objectOf(down);
+    navigation->Left = objectOf(left);
+    navigation->Right = objectOf(right);
+}
+
+bool MissionPoint::OnNavigate(Vec2 direction) {
+    const auto navigation = Object().Get<KeyNavigation>();
+    const auto next = KeyNavigation::Next(Object(), direction);
+    if (!navigation || !next || !next->Get<MissionPoint>()) return false;
+    const auto& route = direction.y > 0   ? navigation->Up
+                        : direction.y < 0 ? navigation->Down
+                        : direction.x < 0 ? navigation->Left
+                                          : navigation->Right;
+    return next != route;
 }
 
 void MissionPoint::SetStatus(MissionStatus status) {

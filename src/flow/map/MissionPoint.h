@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "engine/widgets/input/InterfaceListener.h"
 
 namespace Engine {
 class Picture;
@@ -21,7 +22,7 @@ struct MissionSpriteData {
 };
 
 /// A mission's button on the map. Its object is named after the level's scene.
-class MissionPoint : public Component {
+class MissionPoint : public Component, public InterfaceListener {
 public:
     static void Describe(Fields<MissionPoint>& fields);
 
@@ -57,8 +58,14 @@ public:
     void CollectMainPath(std::vector<Vec2>& corePoints) const;
     Vec2 GetPathPosition() const { return Object().Position(); }
 
+    /// Points the arrow keys along the routes: up and down the main chain, sideways to the side missions that
+    /// branch off here. Null where no open mission lies that way.
+    void SetRoutes(Ref<MissionPoint> up, Ref<MissionPoint> down, Ref<MissionPoint> left, Ref<MissionPoint> right);
+
 private:
     void OnCreate() override;
+    /// Keeps the focus from jumping across the map to a mission that no route leads to from here.
+    bool OnNavigate(Vec2 direction) override;
 
     Picture& Face();
     std::string SpriteNameFor(MissionStatus status) const;

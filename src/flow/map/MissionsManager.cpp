@@ -66,6 +66,7 @@ void MissionsManager::OnStart() {
 void MissionsManager::InitializeMissions() {
     if (std::exchange(_initialized, true)) return;
     _routineRunner->StartRoutine(SetStatuses());
+    LinkRoutes();
     BuildActiveLines();
     BuildRegionLines();
 
@@ -132,6 +133,45 @@ Routine MissionsManager::SetStatuses() {
     }
     _isReady = true;
     ReadySignal.Dispatch();
+}
+
+void MissionsManager::LinkRoutes() {
+    const auto previous = [this](const MissionPoint& point) -> Ref<MissionPoint> {
+        const auto found = std::ranges::find_if(Missions, [&](const auto& each) { return each->NextPoint == &point; });
+        return found != Missions.end() ? *found : nullptr;
+    };
+    // A closed mission is stepped over, so that an open one beyond it can still be reached.
+    const auto firstOpen = [](Ref<MissionPoint> point, const auto& step) {
+        while (point && !point->IsAvailable()) point = step(*point);
+        return point;
+    };
+    const auto up = [&](const MissionPoint& point) {
+        return firstOpen(point.NextPoint, [](auto& p) { return p.NextPoint; });
+    };
+    const auto down = [&](const MissionPoint& point) { return firstOpen(previous(point), previous); };
+
+    for (const auto& point : Missions) {
+        if (!point->IsMain()) continue;
+        // The side missions of each side, from the nearest outwards; Left and Right walk out along them and back.
+        std::vector<Ref<MissionPoint>> left{point}, right{point};
+        for (const auto& side : point->SidePoints) {
+            if (side->IsAvailable())
+                (side->GetPathPosition().x < point->GetPathPosition().x ? left : right).push_back(side);
+        }
+        const auto byDistance = [&](const auto& a, const auto& b) {
+            return std::abs(a->GetPathPosition().x - point->GetPathPosition().x) <
+                   std::abs(b->GetPathPosition().x - point->GetPathPosition().x);
+        };
+        std::ranges::sort(left, byDistance);
+        std::ranges::sort(right, byDistance);
+        const auto at = [](const auto& row, std::size_t i) { return i < row.size() ? row[i] : Ref<MissionPoint>(); };
+
+        point->SetRoutes(up(*point), down(*point), at(left, 1), at(right, 1));
+        for (std::size_t i = 1; i < left.size(); ++i)
+            left[i]->SetRoutes(up(*point), down(*point), at(left, i + 1), left[i - 1]);
+        for (std::size_t i = 1; i < right.size(); ++i)
+            right[i]->SetRoutes(up(*point), down(*point), right[i - 1], at(right, i + 1));
+    }
 }
 
 Routine MissionsManager::Reveal() {

@@ -67,6 +67,8 @@ private:
     std::vector<std::string> CompletedMissions() const;
     void SetupStars();
     Routine SetStatuses();
+    /// Once the statuses are set: the routes that the arrow keys follow between open missions.
+    void LinkRoutes();
     Routine Reveal();
 
     void OnMissionClick(Ref<MissionPoint> point);

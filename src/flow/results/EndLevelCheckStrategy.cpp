@@ -18,6 +18,9 @@ bool EndLevelCheckStrategy::IsLevelEnded() {
 bool CampaignEndLevelCheckStrategy::IsLevelEnded() {
     const auto isEnabled = [](Ref<EnemySpawner> spawner) { return spawner->IsEnabled(); };
     if (_hasSpawnerOnScene) _hasSpawnerOnScene = std::ranges::any_of(World::FindComponents<EnemySpawner>(), isEnabled);
+    // The unit check latches, so it waits for the boss to be gone. Asked while a boss is still on its way in, with
+    // nothing else in sight, it would settle for good and end the level the moment the boss fell, with the units it
+    // had called in still firing.
     return !_hasSpawnerOnScene && !World::FindComponent<BossBase>() && EndLevelCheckStrategy::IsLevelEnded();
 }
 

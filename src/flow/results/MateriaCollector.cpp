@@ -3,6 +3,7 @@
 #include "core/events/SignalProvider.h"
 #include "core/player/PlayerDataFasade.h"
 #include "core/services/ServiceLocator.h"
+#include "core/utils/SaturatingAdd.h"
 #include "ui/hud/MateriaCounterView.h"
 
 namespace Korvane::Core::Gameplay::Collectors {
@@ -16,7 +17,10 @@ MateriaCollector::MateriaCollector(Ref<MateriaCounterView> view)
 void MateriaCollector::Dispose() { SignalProvider::OnMateriaCollectedSignal().RemoveListeners(this); }
 
 void MateriaCollector::OnMateriaCollected(bool byShip) {
-    if (byShip || _stationShare.CountsNext()) _view->UpdateCount(_initial + ++_collected);
+    if (!byShip && !_stationShare.CountsNext()) return;
+    // The stored materia may stand at the top of int already; the counter stops there, as the store does.
+    _collected = SaturatingAdd(_collected, 1);
+    _view->UpdateCount(SaturatingAdd(_initial, _collected));
 }
 
 }  // namespace Korvane::Core::Gameplay::Collectors

@@ -19,6 +19,9 @@ void ScrollingUVs::OnAfterFrame() {
 void ScrollingUVs::InitializeMaterial() const { Object().Get<Renderer>()->OwnMaterial().TextureOffset = _uvOffset; }
 
 void ScrollingUVs::SetTimeScale(float scale, float duration) {
+    // A new ramp takes over from one under way. Left running, the older one would write its own end value when it
+    // finished, perhaps after the newer one: a stop ordered during a slow-down would leave the sky drifting on at half
+    // pace over a halted battlefield.
     _ramp.Stop();
     _ramp = StartRoutine(RampTo(scale, duration));
 }

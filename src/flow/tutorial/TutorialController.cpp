@@ -51,7 +51,7 @@ void TutorialController::Initialize(const std::vector<Ref<Ship>>& ships) {
 
 void TutorialController::TypeIntro() {
     Typer->Object().SetActive(true);
-    Typer->Object().Get<Label>()->SetText(Localizer::Get("TutorialIntro0"));
+    Typer->Object().Get<Label>()->SetText(Localizer::GetForPointer("TutorialIntro0"));
     Typer->Restart();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogs/NotificationView.h"
 #include "ui/dialogs/PauseRequester.h"
 #include "ui/dialogs/SaveProblemNotice.h"
+#include "ui/dialogs/SceneProblemNotice.h"
 #include "ui/dialogs/YesNoDialogView.h"
 
 namespace Korvane {
@@ -12,7 +13,7 @@ namespace Korvane {
 void RegisterDialogTypes(TypeRegistry& types) {
     types.Add<MenuBase, FoldedDialog, ConfirmationDialog, UpperMenuView, PanelMenuBase, YesNoDialogView,
               NotificationView, DisableNavigationOnIngameMenu, PauseRequester, IngameMenuView, IgnameMenuListener,
-              IngamePanelView, SaveProblemNotice>();
+              IngamePanelView, SaveProblemNotice, SceneProblemNotice>();
 }
 
 }  // namespace Korvane

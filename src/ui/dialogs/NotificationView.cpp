@@ -10,6 +10,8 @@ void NotificationView::Describe(Fields<NotificationView>& fields) {
     fields.Add("Label", &NotificationView::Label);
 }
 
-void NotificationView::Initialize(std::string_view key) { Label->SetText(Localizer::Get(key)); }
+void NotificationView::Initialize(std::string_view key) { ShowText(Localizer::Get(key)); }
+
+void NotificationView::ShowText(std::string_view text) { Label->SetText(std::string(text)); }
 
 }  // namespace Korvane

@@ -16,6 +16,8 @@ public:
     static void Describe(Fields<NotificationView>& fields);
 
     void Initialize(std::string_view key);
+    /// Says a text that is already in the player's language.
+    void ShowText(std::string_view text);
 
     Ref<Engine::Label> Label;
 };

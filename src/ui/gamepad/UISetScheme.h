@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "core/settings/InputProfile.h"
 #include "engine/content/Handlers.h"
 

@@ -6,6 +6,7 @@
 #include "core/vesklib/CollectionUtils.h"
 #include "engine/widgets/input/Interface.h"
 #include "flow/game/GameManager.h"
+#include "ui/gamepad/HangarGamepadHelper.h"
 #include "ui/hangar/fitting/HangarStatsView.h"
 #include "ui/hangar/fitting/ShipSlot.h"
 #include "ui/hangar/storage/StorageItemView.h"
@@ -95,6 +96,7 @@ void HangarView::InitShipSlots() {
     const PlayerData::Slots equipped = Service<PlayerDataFasade>().GetEquipped();
     for (const auto& slot : ShipSlots) {
         slot->ItemChangedSignal.AddListener(this, &HangarView::RefreshStats);
+        // Each slot takes the entry of its own index, as saving writes it, whatever order the slots are laid out in.
         if (const int id = equipped.at(slot->Index); id != PlayerData::EmptySlot) {
             LoadStorageItem(GetEquipmentById(id), slot->Object()).OnContainerAttached(slot->Object(), true);
         }
@@ -210,6 +212,7 @@ Routine HangarView::SelectAtEndOfFrame(Ref<StorageItemView> view) {
     co_await EndOfFrame();
     if (!view || view->Object().Parent() != Storage.Object) co_return;
     TrySelectItem(view->Object().SiblingIndex());
+    // Hovering scrolls the list to an item only under a pad; a new item is brought into sight under a pointer too.
     TryCenterOnChild(view->Object());
 }
 
@@ -229,11 +232,17 @@ void HangarView::DisableSlotsHighligh() {
 void HangarView::TrySelectItem(int siblingIdx) {
     Interface::SetHovered(nullptr);
     const int count = Storage.Object->ChildCount();
-    if (count == 0) return NothingToSelectSignal.Dispatch();
+    if (count == 0) {
+        // Nothing left on the shelf: the pad's focus goes to the storage section instead.
+        if (const auto pad = Object().Get<HangarGamepadHelper>()) return pad->UpdateStorageSection();
+        return Log::Error("The hangar has no gamepad helper to take the focus");
+    }
     Interface::SetHovered(Storage.Object->Child(std::clamp(siblingIdx, 0, count - 1)));
 }
 
 void HangarView::OnExitClick() {
+    // An item still carried as the hangar closes (the pad's bumper leaves while the mouse holds one) is first dropped
+    // as on empty space, rather than left carried over a closed hangar.
     if (const auto carried = UIDragAndDropInventoryItem::CurrentDragItem()) carried->CancelDrag();
     Deconstructor->ReleseItem();
     Save();

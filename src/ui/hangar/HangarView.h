@@ -50,9 +50,6 @@ public:
     /// `None` shows every type.
     EquipmentType CurrentStorageFilter = EquipmentType::None;
 
-    /// The focus was to go to an item, but the grid shows none.
-    Signal<> NothingToSelectSignal;
-
     static EquipmentPtr GetEquipmentById(int id);
     /// Null if there is none.
     Ref<ShipSlot> GetSlot(int index) const;
@@ -60,7 +57,8 @@ public:
 
     /// Writes what the slots hold into the player's data, and saves that.
     void Save();
-    /// Both save the storage and the slots together.
+    /// Both save the storage and the slots together, once the item has moved between them: so no saved record ever
+    /// holds an item in both places, or in neither.
     void AddItemToStorage(const EquipmentPtr& item);
     void RemoveItemFromStorage(const EquipmentPtr& item);
 
@@ -86,7 +84,8 @@ public:
     /// All types share one grid.
     void RepositionColumn(EquipmentType) { Storage.Reposition(); }
     void Scroll(float delta) { Storage.Scroll->Scroll(delta); }
-    /// Puts the focus on the item at that place of the grid, or on the nearest one.
+    /// Puts the focus on the item at that place of the grid, or on the nearest one; with the grid empty, on the
+    /// storage section.
     void TrySelectItem(int siblingIdx);
     void TryCenterOnChild(const SceneObject& t) { _centerHelper.CenterOn(t); }
 

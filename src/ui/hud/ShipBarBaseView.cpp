@@ -16,7 +16,6 @@ void ShipBarBaseView::Describe(Fields<ShipBarBaseView>& fields) {
     fields.Add("CounterEffect", &ShipBarBaseView::CounterEffect);
     fields.Add("CounterLabel", &ShipBarBaseView::CounterLabel);
     fields.Add("LabelMask", &ShipBarBaseView::LabelMask);
-    fields.Add("HideWhenUnused", &ShipBarBaseView::HideWhenUnused);
 }
 
 void ShipBarBaseView::FlipX() { Object().SetLocalPosition(Object().LocalPosition() * Vec2{-1, 1}); }
@@ -33,10 +32,7 @@ void ShipBarBaseView::Initialize(Ref<Ship> ship) {
     Initialized = true;
 }
 
-void ShipBarBaseView::Deactivate() {
-    SetValues(0, 1, false);
-    if (HideWhenUnused) Hide();
-}
+void ShipBarBaseView::Deactivate() { SetValues(0, 1, false); }
 
 void ShipBarBaseView::SetValues(float value, float max, bool animated) {
     SetBarValue(value, max, animated);

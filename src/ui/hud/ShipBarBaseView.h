@@ -47,8 +47,6 @@ public:
     Ref<LabelCounterEffect> CounterEffect;
     Ref<Label> CounterLabel;
     std::string LabelMask = "{0} / {1}";
-    /// Whether a bar that has nothing to show goes away, rather than standing empty.
-    bool HideWhenUnused = false;
 
     Ref<Ship> PlayerShip;
     bool Initialized = false;

@@ -1,5 +1,8 @@
 #include "ui/hud/SystemBarView.h"
 
+#include <cmath>
+
+#include "combat/equipment/EquipmentControllerBase.h"
 #include "combat/guns/PlayerGun.h"
 #include "combat/ship/Ship.h"
 #include "engine/widgets/pictures/Picture.h"
@@ -28,13 +31,21 @@ void SystemBarView::Initialize(Ref<Ship> ship) {
     SetValues(0, 100, false);
     CounterLabel->Object().SetActive(false);
 
+    ShowItemPicture();
     const Vec2 natural = Icon->NaturalSize();
     Icon->SetWidth(Icon->Height() * Share(natural.x, natural.y));
 }
 
+void SystemBarView::ShowItemPicture() {
+    // A system that came without an item keeps the slot's own mark.
+    const auto part = _system->Object().Get<EquipmentControllerBase>();
+    if (part && part->Equipment()) Icon->SetSpriteName(part->Equipment()->Slot().Sprite);
+}
+
 void SystemBarView::OnCooldownTick(DummyTimer& timer) {
     SetBarValue(timer.Progress(), 1, true);
-    SetLabelValue(timer.TimeLeft(), timer.Duration());
+    // Whole seconds, rounded up: the count reaches 0 only as the system is ready again, when it goes.
+    SetLabelValue(std::ceil(timer.TimeLeft()), timer.Duration());
 }
 
 void SystemBarView::OnFrame() {

@@ -29,6 +29,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// The fitted item's picture in place of the slot's mark.
+    void ShowItemPicture();
     void OnCooldownTick(DummyTimer& timer);
 
     Ref<PlayerGun> _system;

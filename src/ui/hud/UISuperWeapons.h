@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Korvane {
 

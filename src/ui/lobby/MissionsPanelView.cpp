@@ -1,6 +1,7 @@
 #include "ui/lobby/MissionsPanelView.h"
 
 #include "core/audio/MusicPlayer.h"
+#include "core/events/SignalProvider.h"
 #include "core/records/SaveData.h"
 #include "core/services/IAchievementManager.h"
 #include "core/settings/GameSettings.h"
@@ -32,6 +33,7 @@ void MissionsPanelView::OnCreate() {
     SetButtonsEnabled(false);
     _missionsManager = World::FindComponent<MissionsManager>();
     _missionsManager->ReadySignal.AddListener(this, [this] { SetButtonsEnabled(true); });
+    SignalProvider::OnSceneLoadFailedSignal().AddListener(this, [this](const std::string&) { OnLevelLoadFailed(); });
     if (!GameManager::Instance()->IsNoneMode()) EnterCampaign();
 }
 
@@ -87,13 +89,22 @@ void MissionsPanelView::SetButtonsEnabled(bool enabled) {
     HangarBtn->SetEnabled(enabled);
 }
 
-void MissionsPanelView::HideButtons() {
+void MissionsPanelView::HideButtons() { ShowButtons(false); }
+
+void MissionsPanelView::ShowButtons(bool shown) {
     for (const auto& button : {StartBtn, HangarBtn}) {
         const SceneObject& object = button->Object();
-        for (const auto& area : object.GetAllInChildren<HitArea>()) area->SetEnabled(false);
-        for (const auto& tweener : object.GetAll<AlphaTweener>()) tweener->PlayForward();
-        for (const auto& tweener : object.GetAll<PositionTweener>()) tweener->PlayForward();
+        for (const auto& area : object.GetAllInChildren<HitArea>()) area->SetEnabled(shown);
+        for (const auto& tweener : object.GetAll<AlphaTweener>()) tweener->Play(!shown);
+        for (const auto& tweener : object.GetAll<PositionTweener>()) tweener->Play(!shown);
     }
+}
+
+// The level stays behind on the map, and the map as it was: another mission may be chosen, or the same again.
+void MissionsPanelView::OnLevelLoadFailed() {
+    if (!_isStarting) return;
+    _isStarting = false;
+    ShowButtons(true);
 }
 
 }  // namespace Korvane

@@ -37,6 +37,8 @@ private:
     bool TakesOrders() const;
     void SetButtonsEnabled(bool enabled);
     void HideButtons();
+    void ShowButtons(bool shown);
+    void OnLevelLoadFailed();
 
     Ref<SceneObject> _hangar;
     Ref<MissionsManager> _missionsManager;

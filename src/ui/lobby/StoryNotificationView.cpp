@@ -73,7 +73,7 @@ void StoryNotificationView::Initialize(const StoryNotification& entry, Callback<
     const std::string voice(EnumName(entry.IconId));
     Icon->SetSpriteName(voice + "Icon");
     IconLabel->SetText(Localizer::Get(voice));
-    TextLabel->SetText(Localizer::Get(entry.StringId));
+    TextLabel->SetText(Localizer::GetForPointer(entry.StringId));
     if (SaveData& save = SaveData::Instance(); !save.IsStoryNotificaionShown(entry.StringId)) {
         save.MarkStoryNotificaionShown(entry.StringId);
     }

@@ -1,7 +1,9 @@
 #include "ui/options/VideoSettingsDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/events/EventManager.h"
-#include "core/utils/Approximately.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 
@@ -11,11 +13,25 @@ namespace {
 
 std::string TextOf(Resolution size) { return fmt::format("{} x {}", size.Width, size.Height); }
 
+/// The long side over the short, whichever way the sides were given.
+float Upright(float aspect) { return aspect < 1 ? 1 / aspect : aspect; }
+
+/// Equal within what whole pixels allow.
+bool IsSameShape(float aspect, float other) {
+    return std::abs(Upright(aspect) - Upright(other)) <= 0.01f * Upright(aspect);
+}
+
 }  // namespace
 
 bool VideoSettingsDialog::AspectData::IsAvailable() const {
     const Vec2 view = Camera::Main()->View().Size();
-    return Approximately(Aspect, view.x / view.y);
+    return IsSameShape(Aspect, view.x / view.y);
+}
+
+bool VideoSettingsDialog::AspectData::FillsTheWindow() const {
+    constexpr int width = 900;
+    const Resolution window{width, static_cast<int>(std::lround(width * Aspect))};
+    return Screen::ViewportIn(window) == PixelBox{0, 0, window.Width, window.Height};
 }
 
 void VideoSettingsDialog::Describe(Fields<VideoSettingsDialog>& fields) {
@@ -49,18 +65,28 @@ void VideoSettingsDialog::RefreshAspects() {
     AspectList->Clear();
     AspectData currendAspect = Aspects.front();
     for (const AspectData& entry : Aspects) {
+        if (!entry.FillsTheWindow()) continue;
         AspectList->AddItem(std::string(entry.Label), entry);
-        if (Approximately(entry.Aspect, Settings().CurrentAspect())) currendAspect = entry;
+        if (IsSameShape(entry.Aspect, Settings().CurrentAspect())) currendAspect = entry;
     }
     AspectList->SetValueSilently(std::string(currendAspect.Label));
     RefreshResolutions();
 }
 
 void VideoSettingsDialog::RefreshResolutions() {
-    // The engine lists no size twice, and always the present one.
+    // The engine lists no size twice.
     ResolutionsList->Clear();
-    for (const Resolution size : Screen::Resolutions()) ResolutionsList->AddItem(TextOf(size), size);
-    ResolutionsList->SetValueSilently(TextOf({Screen::Width(), Screen::Height()}));
+    const float shape = AspectList->Data<AspectData>().value_or(Aspects.front()).Aspect;
+    const std::vector<Resolution> sizes = Screen::Resolutions(shape);
+    for (const Resolution size : sizes) ResolutionsList->AddItem(TextOf(size), size);
+    if (sizes.empty()) return;
+
+    // The present size when it has the shape; otherwise the one nearest it in height, so that a new shape keeps the
+    // window about as tall as it was. In full screen, the window is the one that the player would leave it for.
+    const int height = Screen::IsFullScreen() ? Screen::WindowedSize().Height : Screen::Height();
+    const auto nearest =
+        std::ranges::min(sizes, {}, [height](Resolution size) { return std::abs(size.Height - height); });
+    ResolutionsList->SetValueSilently(TextOf(nearest));
 }
 
 void VideoSettingsDialog::FillQualities() {
@@ -87,6 +113,10 @@ void VideoSettingsDialog::ShowChoices() {
     QualityModeLabel->SetKey(QualityList->Value());
     FramerateModeLabel->SetText(FramerateList->Value());
     FramerateButton->SetEnabled(!Settings().UseVSync);
+    // Full screen takes the whole display, so the window's shape and size wait, greyed, until it is off again.
+    for (const auto& list : {AspectList, ResolutionsList}) {
+        list->Object().Get<Button>()->SetEnabled(!Settings().FullscreenMode);
+    }
 }
 
 void VideoSettingsDialog::OnFramerateChosen() {
@@ -109,6 +139,7 @@ void VideoSettingsDialog::ApplyPacing() {
 
 void VideoSettingsDialog::OnFullscreenToggled() {
     Settings().FullscreenMode = FullscreenToggle->Value();
+    ShowChoices();
     Settings().Save();
 }
 

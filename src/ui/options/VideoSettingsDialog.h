@@ -14,13 +14,16 @@ namespace Korvane {
 /// The display's settings. The resolution and full screen apply when the dialog closes, the rest at once.
 class VideoSettingsDialog : public OptionsDialog {
 public:
+    /// The window stands on end: "4 : 3" is a window three wide and four high.
     struct AspectData {
-        /// Width over height.
+        /// The long side over the short.
         float Aspect = 0;
         std::string_view Label;
 
-        /// Whether it is the main camera's.
+        /// Whether it is the main camera's shape.
         bool IsAvailable() const;
+        /// Whether the game fills a window of this shape, without bars; only these are offered.
+        bool FillsTheWindow() const;
     };
 
     static constexpr std::array<AspectData, 5> Aspects{

@@ -1,5 +1,6 @@
 #include "combat/beams/Beam.h"
 #include "combat/beams/ElectroCurve.h"
+#include "engine/effects/MaterialOnHit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "support/ArsenalTest.h"
@@ -52,6 +53,19 @@ TEST_F(BeamTest, ABoltThatMissesIsMeasuredFromItsGun) {
     EXPECT_LT(Distance(line->Points.at(1), {7, -38}), 0.01f);
     RunSeconds(1);
     EXPECT_FALSE(line->IsEnabled());
+}
+
+TEST_F(BeamTest, AShipThatSlipsOutOfABurningBeamStopsGlowing) {
+    const auto ship = EnterRange();
+    OpenFire("ParticleBeam", {0, 5});
+    RunSeconds(1.5f);
+    const auto scorch = ship->Object().GetInChildren<MaterialOnHit>();
+    ASSERT_TRUE(scorch);
+    const auto glow = scorch->Object().Get<EffectSettings>();
+    EXPECT_TRUE(glow->IsVisible());
+    ship->Object().SetPosition(ShipPlace + Vec2{6, 0});
+    RunSeconds(0.3f);
+    EXPECT_FALSE(glow->IsVisible()) << "the scorch burns on with the beam elsewhere";
 }
 
 TEST_F(BeamTest, AHatchLetsOutAWaveForEachOrder) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/beams/ElectroCurve.h"
 #include "combat/bosses/AttackPattern.h"
 #include "combat/bosses/Boss1_1.h"
 #include "combat/bosses/Boss3_3.h"
@@ -259,6 +260,36 @@ TEST_F(BossTest, ThresholdsSwapGunsOnceAndThenQuickenThem) {
     RunSeconds(0.5f);
     EXPECT_TRUE(World::Find("Hunter(Clone)"));
     EXPECT_FLOAT_EQ(late->ShootDelay, delay / 2);
+}
+
+TEST_F(BossTest, TheQuietBeforeABossDoesNotEndTheLevelWhenItFalls) {
+    Provide("Scenes/Level 150", R"(
+from: Levels/Base
+children: [{name: ScrollableBackground, children: [{name: Fight, from: Bosses/Boss1_1Fight, position: [0, 200]}]}])");
+    EnterLevel("Level 150");
+    Core::Gameplay::EndLevelCheck::CampaignEndLevelCheckStrategy check;
+    EXPECT_FALSE(check.IsLevelEnded()) << "a boss is on its way";
+
+    const auto straggler = Spawn("{from: Enemies/Race1/Pod, position: [0, 3]}");
+    RunFrames(2);
+    World::FindComponent<BossBase>()->Object().Destroy();
+    RunFrames();
+    EXPECT_FALSE(check.IsLevelEnded()) << "a unit is still in sight";
+    straggler->Destroy();
+    RunFrames();
+    EXPECT_TRUE(check.IsLevelEnded());
+}
+
+TEST_F(BossTest, AnArcDoesNotReachTheCoreBehindShutGates) {
+    const auto boss = Meet("Bosses/Boss3_3Fight");
+    const auto core = Child(boss, "Core");
+    const float health = core->Health();
+    const auto arc = Spawn(fmt::format("{{from: Shots/Player/Arc, position: [{}, {}]}}", core->Object().Position().x,
+                                       core->Object().Position().y - 8))
+                         ->Get<ElectroCurve>();
+    arc->Initialize(50, {0, 1}, {0, 0}, 0);
+    arc->Activate(core);
+    EXPECT_EQ(core->Health(), health);
 }
 
 TEST_F(BossTest, GatesProtectTheCoreUntilAHolderFalls) {

@@ -7,6 +7,7 @@
 #include "core/events/SignalProvider.h"
 #include "core/settings/UserSettings.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -60,6 +61,63 @@ TEST_F(ShipTest, AutofireResumesOnlyWhenEveryHoldOnInputIsReleased) {
         ship->Controller()->SetIgnoreInput(false);
         RunFrames();
         EXPECT_EQ(ship->Guns.front()->IsActive, firing);
+    }
+}
+
+/// Shots of the main guns from now on.
+class ShotCounter : public Tracked, public IListener {
+public:
+    ShotCounter() { EventManager::Instance()->AddListener(EVENT_TYPE::PLAYER_GUN_SHOT, this); }
+    void OnEvent(EVENT_TYPE, Ref<Component> sender, const EventParam&) override {
+        Shots += sender.As<GunBase>()->SystemType() <= ShipSystemsType::PlasmaGun;
+    }
+
+    int Shots = 0;
+};
+
+TEST_F(ShipTest, WithoutAutofireTheMainGunsFireWhileAFireKeyIsHeld) {
+    UserSettings::Instance().UseAutofire = false;
+    auto& profile = UserSettings::Instance().InputProfile;
+    Launch();
+    ShotCounter counter;
+    RunSeconds(1);
+    EXPECT_EQ(counter.Shots, 0) << "nothing fires by itself";
+
+    const auto holdFor = [&](KeyCode key, float seconds) {
+        counter.Shots = 0;
+        Input::Post(KeyEvent{key, true});
+        RunSeconds(seconds);
+        Input::Post(KeyEvent{key, false});
+        RunFrames(2);
+        const int shots = counter.Shots;
+        RunSeconds(1);
+        EXPECT_EQ(counter.Shots, shots) << "the guns hold fire once " << KeyName(key) << " is let go";
+        return shots;
+    };
+    for (const KeyCode key : {KeyCode::Space, KeyCode::Mouse1}) EXPECT_GE(holdFor(key, 1), 3) << KeyName(key);
+
+    profile.Fire = KeyCode::F;
+    EXPECT_EQ(holdFor(KeyCode::Space, 1), 0) << "Space is no longer bound";
+    EXPECT_GE(holdFor(KeyCode::F, 1), 3);
+}
+
+TEST_F(ShipTest, WithoutAutofireEveryTapOfTheFireKeyFiresAShotEvenDuringTheCooldown) {
+    UserSettings::Instance().UseAutofire = false;
+    Launch();
+    ShotCounter counter;
+    for (int tap = 1; tap <= 3; ++tap) {
+        // Each tap lasts one frame, and the second comes well inside the cooldown of the shot that the first made.
+        Input::PostPress(KeyCode::Space);
+        RunFrames(2);
+        const int before = counter.Shots;
+        EXPECT_GT(before, 0);
+        Input::PostPress(KeyCode::Space);
+        RunSeconds(0.4f);
+        const int after = counter.Shots;
+        EXPECT_GT(after, before) << "tap " << tap;
+        RunSeconds(0.5f);
+        EXPECT_EQ(counter.Shots, after) << "the guns hold fire once the tap's shot is made";
+        counter.Shots = 0;
     }
 }
 

@@ -139,8 +139,10 @@ TEST_F(SuperWeaponTest, BoostersCompoundAndEachTakesItsOwnFactorBack) {
     EXPECT_FALSE(second);
 }
 
-TEST_F(SuperWeaponTest, ABoosterQuickensTheGunsWhileItLastsAndNoLonger) {
+TEST_F(SuperWeaponTest, ABoostersDelayFactorWaitsForTheGunsNextTimersAndIsTakenBack) {
     EnterRange()->FireMainWeapons();
+    const auto gun = GunOf(MainWeapon);
+    const float delay = gun->ShootDelay;
     const auto target = Target(ShipPlace + Vec2{0, 6});
     const auto lostIn = [&](float seconds) {
         const float before = Lost(target);
@@ -154,9 +156,11 @@ TEST_F(SuperWeaponTest, ABoosterQuickensTheGunsWhileItLastsAndNoLonger) {
         "{from: Player Ship/Systems/Booster, children: [{name: Gun, DamageBoosterGun: {Duration: 4.5, "
         "DamageMultiplier: 1, AtackDelayMultiplier: 0.5}}]}");
     RunSeconds(0.5f);
-    EXPECT_NEAR(lostIn(3), 2 * plain, plain * 0.2f) << "while boosted";
+    EXPECT_NEAR(lostIn(3), plain, plain * 0.1f) << "the running rhythm stays";
+    EXPECT_FLOAT_EQ(gun->ShootDelay, delay * 0.5f);
     RunSeconds(2);
-    EXPECT_NEAR(lostIn(3), plain, plain * 0.1f) << "after the boost";
+    EXPECT_FLOAT_EQ(gun->ShootDelay, delay);
+    EXPECT_NEAR(lostIn(3), plain, plain * 0.1f);
 }
 
 TEST_F(SuperWeaponTest, BeamItemsDealTheAttackThatTheCatalogueStates) {

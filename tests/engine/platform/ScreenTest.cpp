@@ -18,20 +18,37 @@ TEST_F(ScreenTest, OnlyWindowsOutsideThePortraitRangeGetBars) {
     for (const auto& [window, screen] : cases) {
         Screen::SetWindowSize(window);
         EXPECT_EQ(Screen::Viewport(), screen) << window.Width << "x" << window.Height;
-        EXPECT_THAT(Screen::Resolutions(), testing::Contains(Resolution{screen.Width, screen.Height}));
+        const float shape = static_cast<float>(screen.Height) / static_cast<float>(screen.Width);
+        EXPECT_THAT(Screen::Resolutions(shape), testing::Contains(Resolution{screen.Width, screen.Height}));
     }
 }
 
-TEST_F(ScreenTest, DisplayChoicesSurviveARestart) {
+// The window and the picture are kept; every run begins in step with the display.
+TEST_F(ScreenTest, TheSizeAndQualitySurviveARestartAndThePaceDoesNot) {
     Screen::SetResolution({450, 800}, false);
     Screen::SetQualityLevel(0);
     Screen::SetFrameRateCap(30);
-    Screen::SetVSync(true);
+    Screen::SetVSync(false);
     Restart();
     EXPECT_EQ(Screen::WantedWindowSize(), (Resolution{450, 800}));
     EXPECT_EQ(Screen::QualityLevel(), 0);
-    EXPECT_EQ(Screen::FrameRateCap(), 30);
+    EXPECT_EQ(Screen::FrameRateCap(), 0);
     EXPECT_TRUE(Screen::UsesVSync());
+}
+
+// A window size that no window can have, in a preferences file written by hand, is named and left for the player to
+// replace.
+TEST_F(ScreenTest, AnOddStoredWindowSizeIsToldAndKept) {
+    for (const char* stored : {"99999x-3", "wide", "540 x 960", "x"}) {
+        Preferences::SetString("Screen.WindowSize", stored);
+        Preferences::Flush();
+        Restart();
+        EXPECT_EQ(Screen::WantedWindowSize(), std::nullopt) << stored;
+        const auto warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u) << stored;
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(fmt::format("\"{}\"", stored)));
+        EXPECT_EQ(Preferences::GetString("Screen.WindowSize"), stored);
+    }
 }
 
 TEST_F(ScreenTest, ConfirmingThePresentSizeLeavesAForcedWindowAlone) {

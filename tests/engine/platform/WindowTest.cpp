@@ -67,6 +67,7 @@ TEST_F(WindowTest, ARealWindowTakesInputResizesIdlesAndCloses) {
     Screen::SetResolution({405, 720}, false);
     EXPECT_TRUE(Eventually([] { return Screen::Size() == Vec2(405, 720); }));
 
+    Screen::SetVSync(false);
     Screen::SetFrameRateCap(20);
     RunInWindow();
     const std::clock_t processorBefore = std::clock();

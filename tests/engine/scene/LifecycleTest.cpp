@@ -59,9 +59,23 @@ public:
     static constexpr int CreationOrder = -1;
 };
 
+/// Leaves an heir with the same habit when it is destroyed, as long as the inheritance lasts.
+class Legacy : public Component {
+public:
+    static void Describe(Fields<Legacy>& fields) { fields.Add("Heirs", &Legacy::Heirs); }
+
+    int Heirs = 0;
+
+private:
+    void OnDestroy() override {
+        if (Heirs == 0) return;
+        SceneObject::Create("Heir")->Add<Legacy>()->Heirs = Heirs - 1;
+    }
+};
+
 class LifecycleTest : public EngineTest {
 protected:
-    LifecycleTest() { TypeRegistry::Current().Add<Witness, EarlyWitness>(); }
+    LifecycleTest() { TypeRegistry::Current().Add<Witness, EarlyWitness, Legacy>(); }
 
     static Journal TakeJournal() { return std::exchange(State<Journal>(), {}); }
 
@@ -143,6 +157,13 @@ TEST_F(LifecycleTest, RoutinesWaitInScaledTimeAndReportWhatEscapes) {
     RunSeconds(3);
     EXPECT_THAT(TakeJournal(), IsEmpty());
     EXPECT_THAT(TakeErrors(), ElementsAre("A (Witness): overslept"));
+}
+
+TEST(EscapedFaultTest, ADevelopmentBuildStopsWhereGameCodeThrows) {
+    StopOnEscaped(true);
+    EXPECT_DEATH(Guarded(nullptr, [] { throw std::runtime_error("the reactor is missing"); }),
+                 "the reactor is missing");
+    StopOnEscaped(false);
 }
 
 TEST_F(LifecycleTest, DeactivationEndsRoutinesForGoodButNotDelayedCalls) {
@@ -247,6 +268,19 @@ TEST_F(LifecycleTest, ANewGameStartsClean) {
     EXPECT_EQ(World::ObjectCount(), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_THAT(TakeJournal(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, LeavingASceneTakesWhatItsDestructionSpawnsAndNamesAnEndlessOne) {
+    Provide("Scenes/Empty", "children: []");
+    Spawn("{name: Founder, Legacy: {Heirs: 5}}");
+    LoadScene("Empty");
+    EXPECT_EQ(World::ObjectCount(), 0);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    Spawn("{name: Founder, Legacy: {Heirs: 1000}}");
+    LoadScene("Empty");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Heir")));
+    World::Find("Heir")->Get<Legacy>()->Heirs = 0;
 }
 
 TEST_F(LifecycleTest, ASceneReadAheadComesInAsItWasRead) {

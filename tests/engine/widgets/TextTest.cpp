@@ -27,6 +27,10 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
     EXPECT_EQ(Wrapped(U"信使你的船体", 40), U"信使你的|船体|");
     EXPECT_EQ(Wrapped(U"信使你的，船体", 40), U"信使你|的，船体|");
     EXPECT_EQ(Wrapped(U"WWW", 1), U"W|W|W|");
+    // No line begins with the one character that ends a sentence.
+    EXPECT_EQ(Wrapped(U"信使你的船", 40), U"信使你|的船|");
+    EXPECT_EQ(Wrapped(U"信使你的船。你的", 40), U"信使你|的船。|你的|");
+    EXPECT_EQ(Wrapped(U"信使你的船体你的船", 40), U"信使你的|船体你|的船|");
 }
 
 TEST_F(TextTest, PairsAreKernedAndBadBytesReplaced) {

@@ -4,8 +4,11 @@
 #include "core/player/IEquipmentProvider.h"
 #include "core/player/PlayerDataFasade.h"
 #include "core/services/ServiceLocator.h"
+#include "core/storage/ISerializer.h"
+#include "flow/arena/ArenaSettings.h"
 #include "flow/arena/ILeaderboard.h"
 #include "flow/arena/ModeServiceProviders.h"
+#include "playtest/Commands.h"
 #include "support/ServicesTest.h"
 
 namespace Korvane {
@@ -94,6 +97,22 @@ TEST_F(ArenaProgressTest, LostItemsLeaveTheShipAndOnlyTheTopIdIsReused) {
     EXPECT_EQ(Player().GetEquipped()[3], -1);
     EXPECT_THAT(Player().GetStorage(), ElementsAre(1, 3, 4));
     EXPECT_EQ(Attack(Item(4)), 5);
+}
+
+TEST_F(ArenaProgressTest, TheRecordsReportAStreakLongerThanTheArenaPlays) {
+    Progress().IncSuccessfulRunsCount();
+    Progress().Save();
+    EXPECT_THAT(Playtest::RecordsCommand(), HasSubstr("all sound"));
+
+    ArenaProgress::Data edited;
+    edited.SuccessfulRunsCount = ArenaSettings::LongestStreak + 1;
+    Service<ISerializer>().Save("arena", edited);
+    try {
+        Playtest::RecordsCommand();
+        ADD_FAILURE() << "the records were called sound";
+    } catch (const Playtest::Failure& failure) {
+        EXPECT_THAT(failure.what(), HasSubstr("10001"));
+    }
 }
 
 TEST_F(ArenaProgressTest, TheLeaderboardShowsTheBestScore) {

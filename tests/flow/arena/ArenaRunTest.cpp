@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "combat/enemies/EnemyBase.h"
+#include "combat/equipment/EquipmentControllerBase.h"
 #include "combat/guns/GunBase.h"
+#include "core/catalogue/Items.h"
+#include "core/events/EventManager.h"
 #include "core/events/SignalProvider.h"
 #include "core/services/ServiceLocator.h"
 #include "flow/arena/ArenaController.h"
 #include "flow/arena/ArenaProgress.h"
+#include "flow/arena/ArenaSettings.h"
 #include "flow/arena/ArenaSpawner.h"
 #include "support/LevelTest.h"
 
@@ -24,6 +28,16 @@ ArenaSettings:
     - _spawnGroups:
         - {LevelProgress: 0, SpawnInterval: 2, SpawnData: [{Prefab: Enemies/Race1/Pod, Amount: 3}]}
         - {LevelProgress: 0.5, SpawnInterval: 1, SpawnData: [{Prefab: Enemies/Race1/Scout, Amount: 1}]})";
+
+/// When each fitted item fires, by the item's catalogue id.
+class ShotLog : public Component, public IListener {
+public:
+    void OnEvent(EVENT_TYPE, Ref<Component> sender, const EventParam&) override {
+        const auto item = sender ? sender->Object().GetInParents<EquipmentControllerBase>() : nullptr;
+        if (item) Times[item->Equipment()->Id()].push_back(Time::Now());
+    }
+    std::map<int, std::vector<float>> Times;
+};
 
 class ArenaRunTest : public LevelTest {
 protected:
@@ -112,6 +126,53 @@ TEST_F(ArenaRunTest, ADefeatDestroysTheShareOfItemsRoundedDown) {
         EXPECT_EQ(Progress().GetEquipment().size(), static_cast<std::size_t>(left)) << owned << " owned";
         EXPECT_EQ(Progress().GetPlayerData().Storage.size(), static_cast<std::size_t>(left));
     }
+}
+
+TEST_F(ArenaRunTest, ABoosterLeavesEachSystemOnItsOwnRhythm) {
+    // The cooldown summed over the items (6 + 10 + 14) reaches no item's rhythm, before, during or after a boost.
+    enum { HoundMissiles = 82, Aegis = 26, DecoyLauncher = 70, CaptiveStar = 63 };
+    for (const auto& [slot, id] : {std::pair{5, +HoundMissiles}, {4, +Aegis}, {7, +DecoyLauncher}, {6, +CaptiveStar}}) {
+        ShipEquipment item = *Items::Instance().GetById(id);
+        if (id == CaptiveStar)
+            item.SetAttributes(
+                {{ShipIngameAttribute::ReactorCapacity, 1000}, {ShipIngameAttribute::ReactorRegeneration, 1000}});
+        const auto wrapper = std::make_shared<GeneratedEquipmentWrapper>(item);
+        Progress().AddEquipmentRange(std::vector{wrapper});
+        Progress().GetPlayerData().Equipped[slot] = wrapper->Id;
+    }
+    Service<ArenaSettings>().LevelDuration = 5;
+    EnterArena();
+    ASSERT_TRUE(RunUntil([] { return PlayerShip() && !GameManager::Instance()->IsShipMovedOnStart(); }, 10));
+    const auto ship = PlayerShip();
+    ship->RegisterHealth(100000);
+
+    const auto shots = SceneObject::Create("Shots")->Add<ShotLog>();
+    EventManager::Instance()->AddListener(EVENT_TYPE::PLAYER_GUN_SHOT, shots.Get());
+    ship->FireMainWeapons();
+    const auto gapsOver = [&](float seconds) {
+        shots->Times.clear();
+        RunSeconds(seconds);
+        std::map<int, std::vector<float>> gaps;
+        for (const auto& [id, times] : shots->Times) {
+            for (std::size_t i = 1; i < times.size(); ++i) gaps[id].push_back(times[i] - times[i - 1]);
+        }
+        return gaps;
+    };
+    const auto expectRhythm = [&](const char* when, float seconds) {
+        const auto gaps = gapsOver(seconds);
+        for (const auto& [id, period] : {std::pair{+HoundMissiles, 6.f}, {+Aegis, 10.f}, {+DecoyLauncher, 14.f}}) {
+            ASSERT_TRUE(gaps.contains(id)) << when << ": item " << id << " fired at most once";
+            for (const float gap : gaps.at(id)) EXPECT_NEAR(gap, period, 0.2f) << when << ": item " << id;
+        }
+    };
+
+    expectRhythm("before a boost", 29);
+    Provide("LongBooster",
+            "{from: Player Ship/Systems/Booster, children: [{name: Gun, DamageBoosterGun: {Duration: 31}}]}");
+    Instantiate(Assets::Require<Template>("LongBooster"), ship->Object());
+    expectRhythm("during the boost", 29);
+    RunSeconds(3);
+    expectRhythm("after the boost", 29);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ protected:
             tap Launch
             await-scene Arena
             autopilot on
-            await-text Mission complete
+            await-text Victory
             autopilot off
             wait 4)");
     }
@@ -69,7 +69,7 @@ protected:
                 const auto level = GameController::Existing();
                 const auto ship = level ? level->GetLocalPlayerShip() : nullptr;
                 if (ship && ship->IsAlive()) ship->Hit(1e6f);
-                return Playtest::FindTextOnScreen("Mission failed").has_value();
+                return Playtest::FindTextOnScreen("Defeat").has_value();
             },
             30);
         Play("wait 3");

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "core/settings/GameSettings.h"
 #include "support/EngineTest.h"
 
@@ -36,6 +38,39 @@ TEST(ArenaSettingsTest, AStreakPastTheLastGroupReinforcesItWithTheGroupsAgain) {
     EXPECT_THAT(AmountsAt(settings.GetGroupForSuccesfulRuns(3), 0.7f), ElementsAre(5, 2));
     EXPECT_THAT(AmountsAt(settings.GetGroupForSuccesfulRuns(4), 0.7f), ElementsAre(5, 3));
     EXPECT_THAT(AmountsAt(settings.GetGroupForSuccesfulRuns(7), 0.7f), ElementsAre(5, 5, 3));
+    EXPECT_THAT(AmountsAt(settings.GetGroupForSuccesfulRuns(10), 0.3f), ElementsAre(4, 4, 4, 3));
+    EXPECT_THAT(AmountsAt(settings.GetGroupForSuccesfulRuns(9), 0.3f), ElementsAre(4, 4, 4, 1));
+}
+
+/// The group for a streak as the rule states it: the last group merged with the group of the streak's remainder.
+ArenaProgressiongGroup ByTheRule(const ArenaSettings& settings, int runs) {
+    const auto& groups = settings.GetProgressionGroups();
+    const int count = static_cast<int>(groups.size());
+    if (runs < count) return groups[runs];
+    return ArenaProgressiongGroup::Merge(groups.back(), ByTheRule(settings, runs - count));
+}
+
+std::vector<std::pair<float, std::vector<int>>> Waves(const ArenaProgressiongGroup& group) {
+    std::vector<std::pair<float, std::vector<int>>> waves;
+    for (const SpawnGroup& wave : group.GetGroups()) {
+        std::vector<int>& amounts = waves.emplace_back(wave.LevelProgress, std::vector<int>{}).second;
+        for (const auto& unit : wave.SpawnData) amounts.push_back(unit.Amount);
+    }
+    return waves;
+}
+
+TEST(ArenaSettingsTest, AnyStreakIsFoundAtOnceAndALongOneStopsGrowing) {
+    ArenaSettings settings;
+    // Shares out of order and given twice, so that each reinforcement picks another wave than its own.
+    settings._groups = {{{Wave(0.3f, {1}), Wave(0.1f, {2})}}, {{Wave(0.4f, {3}), Wave(0.4f, {4}), Wave(0.8f, {5})}}};
+    for (int runs = 0; runs < 12; ++runs)
+        EXPECT_EQ(Waves(settings.GetGroupForSuccesfulRuns(runs)), Waves(ByTheRule(settings, runs))) << runs;
+
+    // A streak from an edited record plays as the longest one, at once.
+    const auto longest = settings.GetGroupForSuccesfulRuns(ArenaSettings::LongestStreak);
+    EXPECT_EQ(longest.GetGroups().at(2).SpawnData.size(), ArenaSettings::LongestStreak / 2 + 1u);
+    for (const int runs : {1'000'000, std::numeric_limits<int>::max()})
+        EXPECT_EQ(Waves(settings.GetGroupForSuccesfulRuns(runs)), Waves(longest)) << runs;
 }
 
 TEST(ArenaSettingsTest, AWaveIsItsOwnListOfUnitsNotAnEqualOne) {

@@ -1,4 +1,5 @@
 #include "core/catalogue/Items.h"
+#include "engine/widgets/text/Localization.h"
 #include "flow/arena/ArenaProgress.h"
 #include "flow/game/GameManager.h"
 #include "ui/hangar/HangarTest.h"
@@ -122,6 +123,20 @@ TEST_F(HangarTest, TheTooltipComparesWithWhatIsFitted) {
     Hand().MoveTo(At("Gatling"));
     RunSeconds(0.5f);
     EXPECT_FALSE(row.TotalLabel->Object().IsActiveSelf()) << "a fitted item is compared with nothing";
+}
+
+TEST_F(HangarTest, AgainstAnEmptySlotNoValueIsWorse) {
+    Player().Storage = {Buckler};
+    Open();
+    Hand().MoveTo(At("Buckler"));
+    RunSeconds(0.5f);
+    bool hasCooldown = false;
+    for (const auto& row : The<StorageTooltip>("ItemTooltip")->Fields) {
+        if (!row->Object().IsActiveSelf() || !row->TotalLabel->Object().IsActiveSelf()) continue;
+        hasCooldown |= row->TitleLabel->Text() == Localization::Get("HangarSystemCooldown");
+        EXPECT_EQ(row->ValueLabel->Tint, row->PositiveColor) << row->TitleLabel->Text();
+    }
+    EXPECT_TRUE(hasCooldown);
 }
 
 TEST_F(HangarTest, TheArenaTellsEqualItemsApartAndHasNoWorkshop) {

@@ -65,6 +65,29 @@ TEST_F(HangarTest, BuildingAndBuyingGoByTheRealCounts) {
     EXPECT_THAT(Player().Components, Each(0));
 }
 
+TEST_F(HangarTest, TheChosenBlueprintOutlastsTheListsAndAVisitElsewhereWhileTheBenchStaysBare) {
+    Player().Components = {3, 0, 1, 3, 0};
+    Player().Materia = 150;
+    Open();
+    Tap("ScattergunBlueprint");
+    EXPECT_EQ(The<Label>("Verdict")->Key(), "NotEnoughComponents");
+    Hand().MoveTo(At("Engines"));
+    RunSeconds(0.3f);
+    MateriaSpender::CreateComponent(4);
+    EXPECT_FALSE(The<ComponentCellView>("Cell25")->HasComponent()) << "a new component filled the bench";
+
+    Tap("BuiltTab");
+    Tap("NewTab");
+    EXPECT_TRUE(World::Find("ScattergunBlueprint/Chosen")) << "the list made anew lost the choice";
+    World::Find("Interface")->FindChild("Hangar")->SetActive(false);
+    RunFrames();
+    Show("Hangar");
+    // The pad's build button, which acts on the chosen blueprint wherever the pointer is.
+    The<BlueprintManager>("Workshop")->Construct();
+    EXPECT_THAT(Player().Storage, ElementsAre(Scattergun));
+    EXPECT_FALSE(World::Find("ScattergunBlueprint")) << "the built blueprint is still listed as new";
+}
+
 TEST_F(HangarTest, TakingApartGivesThePickedShareOfComponents) {
     Player().Equipped[3] = Scattergun;
     Player().Components = {};

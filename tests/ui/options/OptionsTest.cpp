@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/platform/Screen.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/PopupList.h"
 #include "engine/widgets/controls/Slider.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/pictures/Picture.h"
@@ -105,14 +106,13 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     Play("tap Video tab\n wait 1");
     Choose("Quality", "Низкое");
     EXPECT_EQ(Screen::QualityLevel(), 0);
+    TapOn("Sync/Toggle");
+    EXPECT_FALSE(Screen::UsesVSync());
     Choose("Limit", "60");
     EXPECT_EQ(Screen::FrameRateCap(), 60);
     TapOn("Bloom/Toggle");
-    Choose("Aspect", "4 : 3");
     TapOn("Full screen/Toggle");
-    TapOn("Sync/Toggle");
-    EXPECT_TRUE(Screen::UsesVSync());
-    EXPECT_FALSE(The<Button>("Limit/Choice")->IsEnabled());
+    Choose("Aspect", "4 : 3");
     Play("tap Game tab\n wait 1");
     EXPECT_FALSE(Screen::IsFullScreen());
 
@@ -127,7 +127,7 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     EXPECT_TRUE(changed.InputProfile.UseGamePadCursor);
     EXPECT_FLOAT_EQ(changed.CurrentAspect(), 4.f / 3);
     EXPECT_TRUE(changed.PostprocessingMode);
-    EXPECT_TRUE(changed.UseVSync);
+    EXPECT_FALSE(changed.UseVSync);
     EXPECT_EQ(changed.MaxFramerate, 60);
     EXPECT_FALSE(changed.FullscreenMode);
 
@@ -135,10 +135,12 @@ TEST_F(OptionsTest, EveryOptionChangedByHandShowsAndOutlivesARestart) {
     const std::string stored = StoredSettings();
     EXPECT_EQ(ToJson(changed).ToText(), stored);
     Launch();
-    EXPECT_EQ(ToJson(Settings()).ToText(), stored);
+    // All but the frame rate: a start runs in step with the display.
+    UserSettings restarted = changed;
+    restarted.UseVSync = true;
+    EXPECT_EQ(ToJson(Settings()).ToText(), ToJson(restarted).ToText());
     EXPECT_EQ(Settings().InputProfile.Forward, KeyCode::Q);
     EXPECT_EQ(Screen::QualityLevel(), 0);
-    EXPECT_EQ(Screen::FrameRateCap(), 60);
     EXPECT_TRUE(Screen::UsesVSync());
     EXPECT_FALSE(Screen::IsFullScreen());
     EXPECT_TRUE(Cursor::IsConfined());
@@ -172,6 +174,105 @@ TEST_F(OptionsTest, EscapeCallsOffACaptureAndLeavesTheKeyAndTheScreen) {
     Play("wait 0.5\n key F\n wait 0.5");
     EXPECT_EQ(KeyLabel("Fire"), "F");
     EXPECT_EQ(UserSettings::Reload().InputProfile.Fire, KeyCode::F);
+}
+
+// Each start runs in step with the display, and the video tab says so; a limit holds from when it is set until the
+// game ends.
+TEST_F(OptionsTest, TheFrameRateShownIsTheOneInForce) {
+    const auto expectShownInForce = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(The<Toggle>("Sync/Toggle")->Value(), Screen::UsesVSync());
+        EXPECT_EQ(The<Button>("Limit/Choice")->IsEnabled(), !Screen::UsesVSync());
+        if (!Screen::UsesVSync()) {
+            EXPECT_EQ(The<Label>("Limit/Choice/Value")->Text(), std::to_string(Screen::FrameRateCap()));
+        }
+    };
+    for (int start = 0; start < 2; ++start) {
+        Launch();
+        OpenOptions();
+        Play("tap Video tab\n wait 1");
+        EXPECT_TRUE(Screen::UsesVSync());
+        expectShownInForce("at the start");
+
+        TapOn("Sync/Toggle");
+        EXPECT_FALSE(Screen::UsesVSync());
+        expectShownInForce("with the sync off");
+        Choose("Limit", "60");
+        EXPECT_EQ(Screen::FrameRateCap(), 60);
+        expectShownInForce("with a limit of 60");
+
+        // Another tab and back shows the same.
+        Play("tap Game tab\n wait 1\n tap Video tab\n wait 1");
+        expectShownInForce("back on the tab");
+        Play("pad 1\n wait 1");
+    }
+    EXPECT_EQ(UserSettings::Reload().MaxFramerate, 60);
+}
+
+// A limit that no window can keep to, from a settings file written by hand, is named in a warning; the options show
+// the one put in its place, which is the one in force once the sync is off, and nothing else is lost.
+TEST_F(OptionsTest, AnOddFrameRateLimitIsToldAndReplaced) {
+    const std::pair<int, int> cases[] = {{-5, 10}, {0, 10}, {3, 10}, {100000, 1000}};
+    for (const auto& [stored, offered] : cases) {
+        SCOPED_TRACE(stored);
+        Launch();
+        Settings().MaxFramerate = stored;
+        Settings().Difficulty = GameDifficulty::Hard;
+        Settings().Save();
+        TakeWarnings();
+        Launch();
+        const auto warnings = TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_THAT(warnings.front(), testing::HasSubstr(fmt::format("limit of {} frames", stored)));
+
+        OpenOptions();
+        Play("tap Video tab\n wait 1");
+        TapOn("Sync/Toggle");
+        EXPECT_EQ(The<Label>("Limit/Choice/Value")->Text(), std::to_string(offered));
+        EXPECT_EQ(Screen::FrameRateCap(), offered);
+        Play("pad 1\n wait 1");
+        EXPECT_EQ(UserSettings::Reload().Difficulty, GameDifficulty::Hard);
+    }
+}
+
+// The window stands on end, so an aspect of 4 : 3 is a window three wide and four high; only shapes that the game fills
+// without bars are offered.
+TEST_F(OptionsTest, TheAspectShapesTheWindow) {
+    Launch();
+    OpenOptions();
+    Play("tap Video tab\n wait 1");
+    // Full screen takes the display: the window's shape and size are greyed until it is off.
+    for (const char* row : {"Aspect/Choice", "Resolution/Choice"}) EXPECT_FALSE(The<Button>(row)->IsEnabled()) << row;
+    TapOn("Full screen/Toggle");
+    for (const char* row : {"Aspect/Choice", "Resolution/Choice"}) EXPECT_TRUE(The<Button>(row)->IsEnabled()) << row;
+    EXPECT_THAT(The<PopupList>("Aspect/Choice")->Items(), testing::ElementsAre("16 : 9", "16 : 10", "4 : 3", "3 : 2"));
+
+    const std::pair<const char*, float> shapes[] = {{"4 : 3", 4.f / 3}, {"3 : 2", 1.5f}, {"16 : 10", 1.6f}};
+    for (const auto& [aspect, heightOverWidth] : shapes) {
+        SCOPED_TRACE(aspect);
+        Choose("Aspect", aspect);
+        const auto& sizes = The<PopupList>("Resolution/Choice")->Items();
+        ASSERT_FALSE(sizes.empty());
+        for (const std::string& text : sizes) {
+            std::string compact = text;
+            std::erase(compact, ' ');
+            const auto size = ParseResolution(compact);
+            ASSERT_TRUE(size) << text;
+            EXPECT_NEAR(float(size->Height) / size->Width, heightOverWidth, 0.01f) << text;
+        }
+
+        // Leaving the tab makes the window that shape, and the game fills it.
+        Play("tap Game tab\n wait 1");
+        const auto wanted = Screen::TakeResizeRequest();
+        ASSERT_TRUE(wanted);
+        EXPECT_NEAR(float(wanted->Height) / wanted->Width, heightOverWidth, 0.01f);
+        Screen::SetWindowSize(*wanted);
+        RunFrames(2);
+        EXPECT_EQ(Screen::Viewport(), (PixelBox{0, 0, wanted->Width, wanted->Height}));
+        Play("tap Video tab\n wait 1");
+        EXPECT_EQ(The<Label>("Aspect/Choice/Value")->Text(), aspect);
+        EXPECT_EQ(The<Label>("Resolution/Choice/Value")->Text(), fmt::format("{} x {}", wanted->Width, wanted->Height));
+    }
 }
 
 // Filling a tab's controls from odd values must not write the controls' own idea of them back.

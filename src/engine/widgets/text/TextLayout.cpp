@@ -41,14 +41,37 @@ size_t CountFitting(const TextLayout::Line& line, const TextStyle& style, float 
     return line.Letters.size();
 }
 
+bool IsLetter(char32_t character) {
+    return !IsOneOf(character, U" ,.!?:;%()\"'-，。、！？：；（）《》「」『』【】“”‘’…—");
+}
+
+/// The last break before `end` at which the text may be broken, or 0.
+size_t BreakBefore(std::u32string_view text, size_t end) {
+    while (end > 0 && !MayBreakBetween(text[end - 1], text[end])) --end;
+    return end;
+}
+
+/// The letters from the start of the text to the end of its first sentence.
+std::ptrdiff_t LettersOfFirstSentence(std::u32string_view text) {
+    const size_t end = text.find_first_of(U"。！？.!?");
+    return std::ranges::count_if(text.substr(0, end == std::u32string_view::npos ? end : end + 1), IsLetter);
+}
+
+/// Breaks a line earlier when the next would begin with the one letter that ends a sentence, such as the last
+/// character of a Chinese sentence with its full stop.
+size_t AvoidLonelyLetter(std::u32string_view text, size_t end) {
+    if (LettersOfFirstSentence(text.substr(end)) != 1) return end;
+    const size_t earlier = BreakBefore(text, end - 1);
+    return earlier > 0 ? earlier : end;
+}
+
 void WrapParagraph(std::u32string_view text, const TextStyle& style, float width, TextLayout& layout) {
     do {
         size_t end = CountFitting(SetLine(text, style), style, width);
         if (end < text.size()) {
-            size_t wordStart = end;
-            while (wordStart > 0 && !MayBreakBetween(text[wordStart - 1], text[wordStart])) --wordStart;
+            const size_t wordStart = BreakBefore(text, end);
             if (wordStart > 0)
-                end = wordStart;
+                end = AvoidLonelyLetter(text, wordStart);
             else
                 layout.SplitsWord = true;
         }

@@ -61,10 +61,12 @@ void EquipmentTooltip::FillFields(const ShipEquipment& equipment) {
     }
 }
 
-void EquipmentTooltip::AddAttributeRow(ShipIngameAttribute attribute, float alt, float current, bool ignoreCurrent) {
+void EquipmentTooltip::AddAttributeRow(ShipIngameAttribute attribute, float alt, float current, bool ignoreCurrent,
+                                       bool againstEmptySlot) {
     StorageTooltipField& field = NextField();
     field.Show(AttributeTitle(attribute), alt, current, ignoreCurrent);
-    if (attribute == SystemEnergyConsumption || attribute == SystemCooldown) field.InvertColor();
+    const bool lowerIsBetter = attribute == SystemEnergyConsumption || attribute == SystemCooldown;
+    if (lowerIsBetter && !againstEmptySlot) field.InvertColor();
 }
 
 void EquipmentTooltip::AddDescriptionRow(const ShipEquipment& equipment) {

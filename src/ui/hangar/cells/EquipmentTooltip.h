@@ -43,7 +43,10 @@ protected:
 
     /// Adds the rows that follow the description.
     virtual void FillFields(const ShipEquipment& equipment);
-    void AddAttributeRow(ShipIngameAttribute attribute, float alt, float current, bool ignoreCurrent);
+    /// Less energy and a shorter cooldown are the better values, except against an empty slot: any system is better
+    /// than none.
+    void AddAttributeRow(ShipIngameAttribute attribute, float alt, float current, bool ignoreCurrent,
+                         bool againstEmptySlot = false);
     void AlignToTarget();
 
     Ref<SceneObject> _target;

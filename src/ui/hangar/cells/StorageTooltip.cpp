@@ -24,7 +24,8 @@ void StorageTooltip::FillFields(const ShipEquipment& equipment) {
         if (!equipment.HasAttribute(attribute) && !fittedHasIt) continue;
         const float scale = GameSettings::GetHangarScaleForAttribute(attribute);
         const float current = GetDefaultValue(attribute, shipSlot) + (fitted ? scale * fitted->ValueOf(attribute) : 0);
-        AddAttributeRow(attribute, scale * equipment.ValueOf(attribute), current, _ignoreCurrent);
+        AddAttributeRow(attribute, scale * equipment.ValueOf(attribute), current, _ignoreCurrent,
+                        !fitted && !_ignoreCurrent);
     }
 }
 

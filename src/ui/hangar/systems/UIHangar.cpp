@@ -10,6 +10,8 @@
 #include "engine/widgets/input/Interface.h"
 #include "engine/widgets/text/Label.h"
 #include "ui/dialogs/MenuBase.h"
+#include "ui/hangar/systems/SystemFigures.h"
+#include "ui/hangar/systems/UIHangarSystem.h"
 
 namespace Korvane {
 namespace {
@@ -29,6 +31,7 @@ void UIHangar::Describe(Fields<UIHangar>& fields) {
     fields.Add("_lobbyView", &UIHangar::_lobbyView);
     fields.Add("_materiaText", &UIHangar::_materiaText);
     fields.Add("_tooltipLocalizer", &UIHangar::_tooltipLocalizer);
+    fields.Add("_levelsLabel", &UIHangar::_levelsLabel);
     fields.Add("_prefabParticle", &UIHangar::_prefabParticle);
     fields.Add("_prefabParticleButton", &UIHangar::_prefabParticleButton);
     fields.Add("_pointForParticle", &UIHangar::_pointForParticle);
@@ -54,8 +57,17 @@ void UIHangar::OnStart() {
     SetupRecomendations();
 }
 
-void UIHangar::OnEvent(EVENT_TYPE, Ref<Component>, const EventParam& param) {
+void UIHangar::OnEvent(EVENT_TYPE, Ref<Component> sender, const EventParam& param) {
     _tooltipLocalizer->SetKey(param.As<std::string>());
+    const auto button = sender.As<UIHangarWeaponButton>();
+    _describedSystem =
+        button && param.As<std::string>() != "EmptyKey" ? std::optional(button->SystemType()) : std::nullopt;
+    ShowLevels();
+}
+
+void UIHangar::ShowLevels() {
+    if (!_levelsLabel) return;
+    _levelsLabel->SetText(_describedSystem ? SystemLevelsText(*_describedSystem, LevelOf(*_describedSystem)) : "");
 }
 
 void UIHangar::CheckClick(ShipSystemsType systemType, Ref<SceneObject> buttonGO) {
@@ -71,6 +83,7 @@ void UIHangar::CheckClick(ShipSystemsType systemType, Ref<SceneObject> buttonGO)
     player.AddMateria(-price);
     SetMateriaText();
     SetupRecomendations();
+    ShowLevels();
     SaveData::Save();
     EventManager::Instance()->PostNotification(EVENT_TYPE::UI_REFRESH_HANGAR_SYSTEMS, this);
     Celebrate(buttonGO);

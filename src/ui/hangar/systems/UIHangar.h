@@ -1,7 +1,9 @@
 #pragma once
 
-#include "combat/ship/ShipSystemsType.h"
+#include <optional>
+
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 
 namespace Engine {
 class AudioClip;
@@ -32,11 +34,15 @@ private:
     void SetMateriaText();
     void SetupRecomendations();
     void Celebrate(Ref<SceneObject> buttonGO);
+    void ShowLevels();
 
     /// Shown when the screen is left.
     Ref<MenuBase> _lobbyView;
     Ref<Label> _materiaText;
     Ref<Label> _tooltipLocalizer;
+    /// What the described system's levels give, in numbers.
+    Ref<Label> _levelsLabel;
+    std::optional<ShipSystemsType> _describedSystem;
     Ref<Template> _prefabParticle, _prefabParticleButton;
     Ref<SceneObject> _pointForParticle;
     Ref<AudioClip> _upgradeAudioClip, _notEnoughMateriaAudioClip;

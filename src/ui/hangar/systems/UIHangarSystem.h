@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/ship/ShipSystemsType.h"
 #include "core/events/EventManager.h"
+#include "core/records/ShipSystemsType.h"
 #include "engine/widgets/input/InterfaceListener.h"
 
 namespace Engine {
@@ -44,6 +44,8 @@ public:
 
     void OnClick() override { OnHover(true); }
     void OnHover(bool isOver) override;
+
+    ShipSystemsType SystemType() const { return _systemType; }
 
 private:
     ShipSystemsType _systemType = ShipSystemsType::MainWeapon;

@@ -50,6 +50,8 @@ void BlueprintManager::Initialize() {
     Service<PlayerDataFasade>().OnComponentsAmountChangedSignal.AddListener(this, [this](ComponentAmountChangeInfo) {
         if (_currentBlueprint) ValidateConstruction();
     });
+    // Taking an item apart takes over the bench, and with it the choice: nothing is built until a blueprint is chosen
+    // again, and a change of counts meanwhile must not colour the item's components by the blueprint's.
     ComponentsGrid->OnModeChangedSignal.AddListener(this, [this](BlueprintComponentsGrid::ViewMode) {
         if (!ComponentsGrid->IsBlueprintMode()) Choose(nullptr, nullptr);
     });
@@ -93,12 +95,19 @@ void BlueprintManager::LoadBlueprints() {
         view->SetBlueprint(*blueprint);
         view->OnFocusSignal.AddListener(this, &BlueprintManager::OnBlueprintFocus);
         view->OnFocusLostSignal.AddListener(this, &BlueprintManager::OnBlueprintFocusLost);
+        // The chosen blueprint keeps its mark in a list made anew.
+        if (blueprint == _currentBlueprint) {
+            _currentBlueprintView = view;
+            view->SetChosen(true);
+        }
     }
     _scrollView->ResetPosition();
 }
 
 void BlueprintManager::Refresh() {
-    Choose(nullptr, nullptr);
+    // The chosen blueprint stays chosen across a change of list, a visit elsewhere or a build of another.
+    _construtctHint->SetActive(false);
+    _construtctLocalize->Object().SetActive(false);
     BlueprintsConainer->Reposition();
     _scrollView->KeepWithinBounds();
     const auto entries = BlueprintsConainer->Object().Children();
@@ -108,6 +117,7 @@ void BlueprintManager::Refresh() {
 void BlueprintManager::OnBlueprintFocus(const Blueprint* blueprint, Ref<HangarBlueprintView> view) {
     ComponentsGrid->SetMode(BlueprintComponentsGrid::ViewMode::Blueprint);
     Choose(blueprint, view);
+    ComponentsGrid->ShowBlueprintComponents(blueprint->Components);
     ValidateConstruction();
     TryCenterOnChild(view->Object());
     // Centring slides the entry from under a resting mouse, which must not count as leaving it.
@@ -131,7 +141,7 @@ void BlueprintManager::Choose(const Blueprint* blueprint, Ref<HangarBlueprintVie
 }
 
 void BlueprintManager::ValidateConstruction() {
-    ComponentsGrid->ShowBlueprintComponents(_currentBlueprint->Components);
+    // Recolours the bench but never fills it: away from the entry it stays bare, whatever the counts do.
     ComponentsGrid->MarkAvailableComponents(_currentBlueprint->Components);
     const bool available = ComponentsGrid->IsConstructionAvailable();
     _construtctHint->SetActive(available);
@@ -152,8 +162,17 @@ void BlueprintManager::Construct() {
     Hangar->AddNewEquipment(blueprint.ItemId);
     Hangar->SetFocusToItem(blueprint.ItemId);
 
-    if (_mode == ViewMode::NewBlueprints) RemoveFromList(_currentBlueprintView->Object());
+    if (_mode == ViewMode::NewBlueprints) {
+        // The entry it was chosen from may have been made anew since, when the lists were switched.
+        for (const auto& entry : BlueprintsConainer->Object().Children()) {
+            if (entry->Get<HangarBlueprintView>()->GetBlueprint() == &blueprint) RemoveFromList(*entry);
+        }
+    }
+    Choose(nullptr, nullptr);
+    // Laying the list out is immediate, so it is pulled back within bounds at once, in the refresh, without waiting
+    // for the frame to end.
     Refresh();
+    ComponentsGrid->HideComponents();
     SoundPlayer::Instance()->PlayUISound(_constructClip);
 }
 

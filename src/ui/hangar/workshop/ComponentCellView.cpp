@@ -49,6 +49,7 @@ void ComponentCellView::UpdateVisibility() {
     Icon->Object().SetActive(HasComponent());
     DeconstructHighlight->Object().SetActive(canBePicked);
     _missingMark->SetActive(HasComponent() && !IsAvailable);
+    // Only a cell that can be picked takes the pointer: a blank cell of the bench shows no hover frame.
     Object().Get<HitArea>()->SetEnabled(canBePicked);
 }
 

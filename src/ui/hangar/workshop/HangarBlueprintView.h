@@ -16,6 +16,7 @@ public:
 
     /// The blueprint's item has to be in the catalogue.
     void SetBlueprint(const Blueprint& blueprint);
+    const Blueprint* GetBlueprint() const { return _blueprint; }
     void SetChosen(bool isChosen) { _chosenMark->SetActive(isChosen); }
 
     void OnHover(bool isOver) override;

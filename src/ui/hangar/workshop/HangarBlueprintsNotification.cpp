@@ -39,6 +39,9 @@ void HangarBlueprintsNotification::FillData(const PlayerData& data) {
 }
 
 void HangarBlueprintsNotification::ArrangeCells(int count) {
+    // The cells narrow as they grow in number, down to the authored width and no further: narrower cells would crowd
+    // their pictures, and from ten new blueprints on the narrowed width would be nil or negative, folding the cells
+    // over one another.
     ParentGrid->CellSize.x = std::max(WidestCell - NarrowingPerCell * count, ParentGrid->CellSize.x);
     ParentGrid->Columns = std::min(count, ParentGrid->Columns);
     ParentGrid->Reposition();

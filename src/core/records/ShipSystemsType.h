@@ -2,7 +2,8 @@
 
 namespace Korvane {
 
-/// The ship's upgradable systems. The booster only marks guns and loot, and has no level.
+/// The ship's upgradable systems, by which the campaign record keeps their levels. The booster only marks guns and
+/// loot, and has no level.
 enum class ShipSystemsType {
     MainWeapon,
     Rockets,
