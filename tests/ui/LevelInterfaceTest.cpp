@@ -92,11 +92,11 @@ TEST_F(LevelInterfaceTest, ReviveSpendsALifeAndTheLastDeathLeadsThroughDefeatToT
     Player().AwaitText("-50%");
     RunSeconds(1);
     EXPECT_EQ(Figure("Materia/Value"), 7) << "the dialog shows all that was collected, and the mark beside it";
+    ASSERT_TRUE(CanContinue());
+    // Escape opens no menu over the end, and goes on as the dialog's one button does.
     Player().Press(KeyCode::Escape);
     EXPECT_EQ(Menus(), 0);
     EXPECT_EQ(Showing("Won"), 0);
-
-    Tap("Continue");
     EXPECT_TRUE(Reaches("lobby"));
     EXPECT_FALSE(GameManager::Instance()->IsShowLevelEnded());
     EXPECT_EQ(SaveData::Reload().GetPlayerData(0).Materia - before, 3) << "half of 7, rounded down";
@@ -180,15 +180,18 @@ TEST_F(LevelInterfaceTest, EscapeOnTheQuestionAnswersNoAndTheGameStaysPaused) {
     }
 }
 
-TEST_F(LevelInterfaceTest, ReturnLeavesTheEndDialogAtOnce) {
+// Its one way on is its main action and its way back at once.
+TEST_F(LevelInterfaceTest, ReturnEscapeOrThePadsCancelLeaveTheEndDialogAtOnce) {
     for (const auto& [isVictory, title] : {std::pair{false, "Defeat"}, {true, "Victory"}}) {
-        EnterEmptyLevel();
-        Level()->EndLevel(isVictory);
-        Player().AwaitText(title);
-        ASSERT_TRUE(RunUntil(CanContinue, 5));
-        Player().Press(KeyCode::Return);
-        EXPECT_TRUE(Reaches("lobby")) << title;
-        SaveData::Instance().ClearNewBlueprints();
+        for (const KeyCode key : {KeyCode::Return, KeyCode::Escape, KeyCode::JoystickButton1}) {
+            EnterEmptyLevel();
+            Level()->EndLevel(isVictory);
+            Player().AwaitText(title);
+            ASSERT_TRUE(RunUntil(CanContinue, 5));
+            Player().Press(key);
+            EXPECT_TRUE(Reaches("lobby")) << title << " " << int(key);
+            SaveData::Instance().ClearNewBlueprints();
+        }
     }
 }
 

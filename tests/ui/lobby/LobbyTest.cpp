@@ -8,6 +8,7 @@
 #include "engine/widgets/text/Label.h"
 #include "engine/widgets/text/Localization.h"
 #include "flow/level/SceneController.h"
+#include "playtest/Sight.h"
 #include "support/MenusTest.h"
 #include "ui/hangar/workshop/MateriaSpender.h"
 #include "ui/lobby/MissionsPanelView.h"
@@ -99,6 +100,25 @@ TEST_F(LobbyTest, ADialogOrPanelShutsOutEverythingBehindIt) {
     Play("wait 0.5\n tap Launch\n key H\n wait 1");
     EXPECT_EQ(Scenes::ActiveName(), "lobby");
     EXPECT_EQ(OnTop(), "StoryNotificationPanel(Clone)");
+}
+
+// What opens over the options of the menu belongs to them: a list takes its choice by pointer and by keys, and the
+// screen that waits for a key keeps the tabs behind it from the pointer.
+TEST_F(LobbyTest, TheMenusOptionsTakeTheirListsAndHoldTheTabsWhileAKeyIsAwaited) {
+    EnterLobby();
+    const auto choice = [] { return The<Label>("Difficulty/Choice/Value")->Text(); };
+    Play("wait 2\n key Escape\n wait 1\n tap OpenOptions\n wait 1\n tap Difficulty/Choice\n wait 0.5");
+    Play("tap-text Hard\n wait 0.5");
+    EXPECT_EQ(choice(), "Hard") << "the pointer";
+    for (const char* key : {"Return", "UpArrow", "Return"}) Play(std::string("key ") + key + "\n wait 0.3");
+    EXPECT_EQ(choice(), "Normal") << "the keys";
+    EXPECT_EQ(OnTop(), "Options page");
+
+    // The click is the key it waits for, and nothing else.
+    Play("tap Controls tab\n wait 1\n tap Fire/Key\n wait 0.5\n tap Audio tab\n wait 0.5");
+    ASSERT_TRUE(Playtest::FindObjectOnScreen("Fire/Key")) << "the tab behind took the pointer";
+    EXPECT_EQ(The<Label>("Fire/Key/Label")->Text(), "Mouse0");
+    EXPECT_EQ(OnTop(), "Options page");
 }
 
 TEST_F(LobbyTest, TheKeysStartOnTheUpgradesFromTheirFirstSystem) {
