@@ -79,6 +79,9 @@ void GooCloudSaveManager::OnRead(ServiceStatus status, const std::optional<std::
     }
 }
 
+// The saved game and the device's record are the two versions of a conflict. Taking the saved game whatever the device
+// held lost all progress made while the cloud folder was away or could not be written; so `_conflicts` chooses, and the
+// version that loses is written beside the record rather than dropped.
 void GooCloudSaveManager::TakeOrKeep(const CloudSaveData& cloud) {
     const CampaignProgress& local = LiveProgress();
     ISerializer& records = Service<ISerializer>();
