@@ -33,7 +33,9 @@ inline void AddDataFolderOption(CLI::App& app, std::string& folder, const std::s
 }
 
 inline void AddCloudOption(CLI::App& app, std::string& folder) {
-    app.add_option("--cloud-dir", folder, "Mirror the campaign's progress to this folder, and start from what it holds")
+    app.add_option("--cloud-dir", folder,
+                   "Mirror the campaign's progress to this folder; at start, the more recently saved of it and the "
+                   "local one wins")
         ->type_name("DIR");
 }
 

@@ -404,6 +404,16 @@ TEST_F(StorageTest, ThePreferencesBackEndStoresAndDeletes) {
     EXPECT_FALSE(store->Load<int>("mission"));
     store->Delete("mission");
     EXPECT_FALSE(store->Load<MissionData>("mission"));
+
+    // Versions set aside: each other one under a name of its own, the same one met again once.
+    const MissionData other{"Level 5", 10};
+    const auto first = store->SaveAside("mission", "cloud", mission);
+    EXPECT_EQ(store->SaveAside("mission", "cloud", mission), first);
+    const auto second = store->SaveAside("mission", "cloud", other);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(store->SaveAside("mission", "cloud", other), second);
+    EXPECT_EQ(store->Load<MissionData>(*first), mission);
+    EXPECT_EQ(store->Load<MissionData>(*second), other);
 }
 
 }  // namespace

@@ -107,44 +107,53 @@ TEST_F(SaveNoticeTest, APlayerIsToldOnceWhyProgressCouldNotBeSaved) {
     EXPECT_THAT(notices(), testing::IsEmpty());
 }
 
-TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatProgressCouldNotBeReadAndWhereItIsKept) {
+TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatARecordCouldNotBeReadAndWhereItIsKept) {
     namespace fs = std::filesystem;
-    const std::string kept = RecordFile("saves").string() + ".damaged";
     const std::string damagedBytes = "damaged by a crash of the disk";
-    const auto damage = [&] { Files::WriteAtomically(RecordFile("saves"), damagedBytes); };
+    const auto damage = [&](const std::string& record) { Files::WriteAtomically(RecordFile(record), damagedBytes); };
     // A pipe is moved aside at once, unread, and so is met only the first time the record is read.
-    const auto pipe = [] {
-        Files::Delete(RecordFile("saves"));
-        ASSERT_EQ(mkfifo(RecordFile("saves").c_str(), 0644), 0);
+    const auto pipe = [](const std::string& record) {
+        Files::Delete(RecordFile(record));
+        ASSERT_EQ(mkfifo(RecordFile(record).c_str(), 0644), 0);
     };
     // What is kept, as far as a test can tell without waiting on a pipe.
-    const auto keptNow = [&] {
+    const auto keptNow = [&](const std::string& kept) {
         const fs::file_type type = fs::symlink_status(kept).type();
         return std::pair(type, type == fs::file_type::regular ? Files::Read(kept) : std::nullopt);
     };
     const struct {
         Localizer::Lanuages Language;
+        const char* Record;
         const char* Said;
-        std::function<void()> Damage;
+        std::function<void(const std::string&)> Damage;
         fs::file_type Kept;
     } cases[] = {
-        {Localizer::Lanuages::English, "Your campaign progress could not be read", damage, fs::file_type::regular},
-        {Localizer::Lanuages::Russian, "Не удалось прочитать прогресс кампании", damage, fs::file_type::regular},
-        {Localizer::Lanuages::Chinese, "无法读取战役进度", damage, fs::file_type::regular},
-        {Localizer::Lanuages::English, "Your campaign progress could not be read", pipe, fs::file_type::fifo},
+        {Localizer::Lanuages::English, "saves",
+         "Your campaign progress could not be read, and the campaign starts afresh. The damaged file is kept as ",
+         damage, fs::file_type::regular},
+        {Localizer::Lanuages::Russian, "saves", "Не удалось прочитать прогресс кампании", damage,
+         fs::file_type::regular},
+        {Localizer::Lanuages::Chinese, "saves", "无法读取战役进度", damage, fs::file_type::regular},
+        {Localizer::Lanuages::English, "saves", "Your campaign progress could not be read", pipe, fs::file_type::fifo},
+        // Its language is lost with the settings.
+        {Localizer::Lanuages::Russian, "settings",
+         "Your settings could not be read, and are back to their defaults. The damaged file is kept as ", damage,
+         fs::file_type::regular},
     };
-    for (const auto& [language, said, make, type] : cases) {
+    for (const auto& [language, record, said, make, type] : cases) {
+        const std::string kept = RecordFile(record).string() + ".damaged";
         UserSettings::Instance().Language = language;
         UserSettings::Instance().Save();
-        make();
+        make(record);
         Restart();
         LoadScene("intro");
         Play("await-scene main");
         // Told once, though the record is read again.
         SaveData::Reload();
+        UserSettings::Reload();
         RunSeconds(1);
 
-        const auto before = keptNow();
+        const auto before = keptNow(kept);
         EXPECT_EQ(before.first, type) << said;
         if (type == fs::file_type::regular) {
             EXPECT_EQ(before.second, damagedBytes) << said;
@@ -153,11 +162,12 @@ TEST_F(SaveNoticeTest, APlayerIsToldInTheirLanguageThatProgressCouldNotBeReadAnd
         EXPECT_FALSE(World::Find("Continue"));
         TakeWarnings();
 
-        // Dismissed, it is gone; a new campaign saved over the damaged file leaves what was kept alone.
+        // Dismissed, it is gone; a new record saved over the damaged file leaves what was kept alone.
         Play("tap Dismiss\n wait 1");
         EXPECT_THAT(Notices(), testing::IsEmpty());
         SaveData::Save();
-        EXPECT_EQ(keptNow(), before) << said;
+        UserSettings::Instance().Save();
+        EXPECT_EQ(keptNow(kept), before) << said;
         Files::Delete(kept);
     }
 }

@@ -19,10 +19,16 @@ void PrefsSerializer::Write(const std::string& recordName, const JsonDocument& d
 
 std::optional<std::string> PrefsSerializer::WriteAside(const std::string& recordName, const std::string& label,
                                                        const JsonDocument& document) {
+    const std::string text = _converter->Format(document);
     std::string key = recordName + "." + label;
-    for (int number = 1; !Preferences::GetString(key).empty(); ++number)
+    for (int number = 1;; ++number) {
+        const std::string kept = Preferences::GetString(key);
+        // The same version met again is kept once.
+        if (kept == text) return key;
+        if (kept.empty()) break;
         key = fmt::format("{}.{}.{}", recordName, label, number);
-    Preferences::SetString(key, _converter->Format(document));
+    }
+    Preferences::SetString(key, text);
     Preferences::Flush();
     return key;
 }

@@ -31,7 +31,9 @@ public:
                 fmt::format("The data folder {} cannot be opened: {}.", folder.string(), error.message()));
         }
         // On a file system that keeps no locks, nothing can guard the folder, and the game plays on without.
-        if (::flock(_number, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (::flock(_number, LOCK_EX | LOCK_NB) == 0) {
+            _held = true;
+        } else if (errno == EWOULDBLOCK) {
             ::close(_number);
             throw PlatformError(fmt::format(
                 "Another copy of the game is already playing from the data folder {}; close it first, or give this "
@@ -43,8 +45,12 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock() { ::close(_number); }
 
+    /// Whether no other game can be writing in the folder.
+    bool Held() const { return _held; }
+
 private:
     int _number;
+    bool _held = false;
 };
 
 struct ApplicationState {
@@ -108,8 +114,9 @@ void Application::SetDataFolder(const std::filesystem::path& folder) {
     state.DataFolderLock.reset();
     state.DataFolderLock.emplace(canonical);
     state.DataFolder = canonical;
-    // No other game writes here, so what is half-written was left by one that crashed.
-    Files::DeleteUnfinishedWrites(canonical);
+    // No other game writes here, so what is half-written was left by one that crashed. Unguarded, it may be another
+    // game's save under way.
+    if (state.DataFolderLock->Held()) Files::DeleteUnfinishedWrites(canonical);
 }
 
 std::filesystem::path Application::PlayerDataFolder() {
