@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/settings/GameDifficulty.h"
@@ -28,6 +29,15 @@ struct CampaignOptions {
     int MostAttempts = 40;
 };
 
+/// For one level on autopilot.
+struct FlyOptions {
+    PlayOptions Play;
+    /// The ship that suits level number `Outfit`, rather than the one that suits the level flown.
+    std::optional<int> Outfit;
+    /// The run fails when the ship loses more than this share of its health, in percent, or is lost.
+    std::optional<float> MostHealthLost;
+};
+
 /// For the monkey.
 struct MonkeyOptions {
     float Minutes = 2;
@@ -43,8 +53,8 @@ std::string ScriptCommand(Driver& driver, const std::string& file, const std::st
 /// Loads all content, and logs an error for each fault in it.
 std::string ContentCommand();
 
-/// One level on autopilot, in the ship that suits its place in the campaign, or that of level number `outfit`.
-std::string FlyCommand(Driver& driver, const std::string& level, std::optional<int> outfit, const PlayOptions& options);
+/// One level on autopilot, in the ship that suits its place in the campaign, or that of level number `Outfit`.
+std::string FlyCommand(Driver& driver, const std::string& level, const FlyOptions& options);
 
 /// From a fresh save and through the menus, `runs` arena runs on autopilot, fitting what they win in between.
 std::string ArenaCommand(Driver& driver, int runs, const PlayOptions& options);

@@ -29,7 +29,7 @@ struct Flags {
 
     PlayOptions Play;
     std::string Level;
-    std::optional<int> Outfit;
+    FlyOptions Fly;
     CampaignOptions Campaign;
     int Runs = 1;
     MonkeyOptions Monkey;
@@ -72,9 +72,13 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
 
     CLI::App* fly = app.add_subcommand("fly", "Play one level on autopilot, in a ship that suits it");
     fly->add_option("LEVEL", flags.Level, "The level's scene")->required();
-    fly->add_option("--outfit", flags.Outfit, "Use the ship that suits level N instead")->type_name("N");
-    AddPlayOptions(*fly, flags.Play);
-    commands[fly] = [&](Driver& driver) { return FlyCommand(driver, flags.Level, flags.Outfit, flags.Play); };
+    fly->add_option("--outfit", flags.Fly.Outfit, "Use the ship that suits level N instead")->type_name("N");
+    fly->add_option("--most-health-lost", flags.Fly.MostHealthLost,
+                    "Fail if the ship loses more than P percent of its health")
+        ->type_name("P")
+        ->check(CLI::Range(0.f, 100.f));
+    AddPlayOptions(*fly, flags.Fly.Play);
+    commands[fly] = [&](Driver& driver) { return FlyCommand(driver, flags.Level, flags.Fly); };
 
     CLI::App* campaign = app.add_subcommand("campaign", "Play the campaign from a fresh save through its menus");
     campaign->add_option("--until", flags.Campaign.Until, "Stop once this scene is won")->type_name("SCENE");

@@ -72,8 +72,9 @@ void GameController::CreditComponents() const {
 void GameController::CreditMateria(bool isVictory) const {
     if (!_materiaCollector) return;
     const auto results = VictoryController::Instance();
-    // A defeat pays half, rounded down, as the "-50%" that the end dialog shows beside the collected materia tells
-    // the player. The first level always shows three stars and their bonus, so it pays that too.
+    // A defeat pays half of the collected materia, rounded down, rather than all of it: the end dialog shows the full
+    // amount with "-50%" beside it, and that mark is the rule the player is told. The first level always shows three
+    // stars and their bonus, so it pays that too.
     const int collected = _materiaCollector->Collected();
     int amount = isVictory ? collected : collected / 2;
     if (isVictory && (IsFirstLevel() || results->GetCountStars() > 2)) amount = results->GetMateriaWithBonus();
