@@ -34,7 +34,8 @@ private:
 
     void Steer();
     void SteerTowards(Vec2 fingerPoint);
-    /// Without autofire the main guns fire while the profile's fire key, or one of its alternatives, is held.
+    /// Without autofire the main guns fire while the profile's fire key, or one of its alternatives, is held: nothing
+    /// else fires them, so a player who turned autofire off would otherwise fly unarmed.
     void FireByHand();
     void ReleaseTrigger();
 

@@ -70,23 +70,31 @@ void VideoSettingsDialog::RefreshAspects() {
         if (IsSameShape(entry.Aspect, Settings().CurrentAspect())) currendAspect = entry;
     }
     AspectList->SetValueSilently(std::string(currendAspect.Label));
-    RefreshResolutions();
+    RefreshResolutions(true);
 }
 
-void VideoSettingsDialog::RefreshResolutions() {
+void VideoSettingsDialog::RefreshResolutions(bool withPresent) {
     // The engine lists no size twice.
     ResolutionsList->Clear();
     const float shape = AspectList->Data<AspectData>().value_or(Aspects.front()).Aspect;
-    const std::vector<Resolution> sizes = Screen::Resolutions(shape);
+    std::vector<Resolution> sizes = Screen::Resolutions(shape);
+    // In full screen, the window is the one that the player would leave it for.
+    const Resolution present =
+        Screen::IsFullScreen() ? Screen::WindowedSize() : Resolution{Screen::Width(), Screen::Height()};
+    // A window that the player has shaped by hand, to no shape on offer, keeps its size and shows it until another
+    // shape or size is chosen: a look at the tab must not change the window.
+    if (withPresent && std::ranges::find(sizes, present) == sizes.end()) {
+        sizes.insert(std::ranges::upper_bound(sizes, present), present);
+    }
     for (const Resolution size : sizes) ResolutionsList->AddItem(TextOf(size), size);
     if (sizes.empty()) return;
 
-    // The present size when it has the shape; otherwise the one nearest it in height, so that a new shape keeps the
-    // window about as tall as it was. In full screen, the window is the one that the player would leave it for.
-    const int height = Screen::IsFullScreen() ? Screen::WindowedSize().Height : Screen::Height();
-    const auto nearest =
-        std::ranges::min(sizes, {}, [height](Resolution size) { return std::abs(size.Height - height); });
-    ResolutionsList->SetValueSilently(TextOf(nearest));
+    // The present size when it is listed; otherwise the one nearest it in height, so that a new shape keeps the
+    // window about as tall as it was.
+    const bool isListed = std::ranges::find(sizes, present) != sizes.end();
+    const auto nearest = std::ranges::min(
+        sizes, {}, [height = present.Height](Resolution size) { return std::abs(size.Height - height); });
+    ResolutionsList->SetValueSilently(TextOf(isListed ? present : nearest));
 }
 
 void VideoSettingsDialog::FillQualities() {
@@ -152,7 +160,7 @@ void VideoSettingsDialog::OnPostprocessingToggled() {
 
 void VideoSettingsDialog::OnAspectChosen() {
     Settings().SetCurrentAspect(AspectList->Data<AspectData>().value().Aspect);
-    RefreshResolutions();
+    RefreshResolutions(false);
     ShowChoices();
     Settings().Save();
 }

@@ -41,7 +41,8 @@ private:
     void OnClosed() override;
 
     void RefreshAspects();
-    void RefreshResolutions();
+    /// The sizes of the chosen shape; with the present one too, whatever its shape, when the tab opens.
+    void RefreshResolutions(bool withPresent);
     void FillQualities();
     void ListenToControls();
     void ShowChoices();

@@ -275,6 +275,32 @@ TEST_F(OptionsTest, TheAspectShapesTheWindow) {
     }
 }
 
+// A window that the player has dragged to a shape that is not on offer shows its size, and keeps it when the tab is
+// only looked at; choosing a shape gives it that shape.
+TEST_F(OptionsTest, ALookAtTheVideoTabLeavesAWindowShapedByHandAlone) {
+    Launch();
+    OpenOptions();
+    Play("tap Video tab\n wait 1");
+    TapOn("Full screen/Toggle");
+    Play("tap Game tab\n wait 1");
+    Screen::TakeResizeRequest();
+    Screen::SetWindowSize({650, 1000});
+    RunFrames(2);
+
+    Play("tap Video tab\n wait 1");
+    EXPECT_EQ(The<Label>("Resolution/Choice/Value")->Text(), "650 x 1000");
+    Play("tap Game tab\n wait 1");
+    EXPECT_EQ(Screen::TakeResizeRequest(), std::nullopt) << "a look at the tab changed the window";
+
+    Play("tap Video tab\n wait 1");
+    Choose("Aspect", "3 : 2");
+    EXPECT_THAT(The<PopupList>("Resolution/Choice")->Items(), testing::Not(testing::Contains("650 x 1000")));
+    Play("tap Game tab\n wait 1");
+    const auto wanted = Screen::TakeResizeRequest();
+    ASSERT_TRUE(wanted);
+    EXPECT_NEAR(float(wanted->Height) / wanted->Width, 1.5f, 0.01f);
+}
+
 // Filling a tab's controls from odd values must not write the controls' own idea of them back.
 TEST_F(OptionsTest, VisitingEveryTabUntouchedChangesNoSetting) {
     Launch();
