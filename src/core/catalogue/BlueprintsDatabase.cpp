@@ -20,11 +20,7 @@ void Blueprint::DescribeJson(JsonFields<Blueprint>& fields) {
     fields.Add("Components", &Blueprint::Components);
 }
 
-const BlueprintsDatabase& BlueprintsDatabase::Instance() {
-    auto& catalogue = State<std::optional<BlueprintsDatabase>>();
-    if (!catalogue) catalogue = Load();
-    return *catalogue;
-}
+const BlueprintsDatabase& BlueprintsDatabase::Instance() { return CatalogueFile::Cached(&BlueprintsDatabase::Load); }
 
 // A blueprint of an item that does not exist, or with a component off the bench, would break the workshop; it is
 // left out.

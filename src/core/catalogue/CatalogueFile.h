@@ -19,6 +19,14 @@ public:
     /// Names an entry in messages, from what can be read of it.
     using Namer = std::function<std::string(const JsonReader& entry, std::size_t index)>;
 
+    /// The catalogue of this game, read by `load` on its first use.
+    template <class Catalogue>
+    static const Catalogue& Cached(Catalogue (*load)()) {
+        auto& catalogue = State<std::optional<Catalogue>>();
+        if (!catalogue) catalogue = load();
+        return *catalogue;
+    }
+
     /// Nothing when there is no such text asset. One that is not JSON at all is reported, and has no entries.
     static std::optional<CatalogueFile> Open(const std::string& path, Namer namer);
 

@@ -10,11 +10,7 @@
 
 namespace Korvane {
 
-const Items& Items::Instance() {
-    auto& catalogue = State<std::optional<Items>>();
-    if (!catalogue) catalogue = Load();
-    return *catalogue;
-}
+const Items& Items::Instance() { return CatalogueFile::Cached(&Items::Load); }
 
 Items Items::Load() {
     Items items;

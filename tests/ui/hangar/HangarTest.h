@@ -41,6 +41,15 @@ children:
         RunSeconds(0.5f);
     }
 
+    /// Opens the hangar on the scattergun's blueprint, with these components and 150 materia: too few to build it.
+    void ChooseTheScattergunWith(const ComponentCounts& components) {
+        Player().Components = components;
+        Player().Materia = 150;
+        Open();
+        Tap("ScattergunBlueprint");
+        EXPECT_EQ(The<Label>("Verdict")->Key(), "NotEnoughComponents");
+    }
+
     Vec2 At(std::string_view name) { return Hand().Locate(name); }
     void Drag(std::string_view from, std::string_view to) { Hand().Drag(At(from), At(to)); }
 

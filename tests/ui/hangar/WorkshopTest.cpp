@@ -37,11 +37,7 @@ TEST_F(HangarTest, AnItemIsBuiltAndFittedByTouchAlone) {
 }
 
 TEST_F(HangarTest, BuildingAndBuyingGoByTheRealCounts) {
-    Player().Components = {2, 0, 1, 3, 1};
-    Player().Materia = 150;
-    Open();
-    Tap("ScattergunBlueprint");
-    EXPECT_EQ(The<Label>("Verdict")->Key(), "NotEnoughComponents");
+    ChooseTheScattergunWith({2, 0, 1, 3, 1});
     EXPECT_TRUE(The<ComponentCellView>("Cell16")->IsAvailable);
     EXPECT_FALSE(The<ComponentCellView>("Cell20")->IsAvailable);
 
@@ -66,11 +62,7 @@ TEST_F(HangarTest, BuildingAndBuyingGoByTheRealCounts) {
 }
 
 TEST_F(HangarTest, TheChosenBlueprintOutlastsTheListsAndAVisitElsewhereWhileTheBenchStaysBare) {
-    Player().Components = {3, 0, 1, 3, 0};
-    Player().Materia = 150;
-    Open();
-    Tap("ScattergunBlueprint");
-    EXPECT_EQ(The<Label>("Verdict")->Key(), "NotEnoughComponents");
+    ChooseTheScattergunWith({3, 0, 1, 3, 0});
     Hand().MoveTo(At("Engines"));
     RunSeconds(0.3f);
     MateriaSpender::CreateComponent(4);
