@@ -7,6 +7,8 @@ from film.motion import ease, ease_out, mix, pulse, ramp
 from film.movie import Movie, Shot
 
 STRIKE = 1.0
+# The film opens this far into the courier's run, so that the name strikes within a second of the game starting.
+LEAD_IN = 0.6
 
 
 def _gleam(stage, x):
@@ -19,9 +21,11 @@ def _gleam(stage, x):
 
 
 def title(stage, t):
-    stage.cue("SuperRam", 0.1)
-    stage.cue("FieldPulse", STRIKE)
-    stage.cue("Startup", STRIKE, 1.6)
+    strike = STRIKE - LEAD_IN  # the same moment in the film's own time, which the sounds and the effects keep
+    stage.cue("SuperRam", 0)
+    stage.cue("FieldPulse", strike)
+    stage.cue("Startup", strike, 1.6)
+    t += LEAD_IN
     stage.camera(zoom=mix(1.25, 0.97, ease_out(t, 0.5, 2)) + 0.015 * t, shake=0.4 * pulse(t, STRIKE))
     fx.sky(stage, "Belt", 40 * ease_out(t, 0, 2.2) + t, [("Planet", 3 + 15j, 1.1)])
     fx.streaks(stage, 70, 0.7 * (1 - ramp(t, STRIKE, 1.8)))
@@ -30,8 +34,8 @@ def title(stage, t):
     stage.light("TrailTapered", ship - 21j, 90, 1, 1 - ramp(t, 1.2, 2), fx.CYAN, (7, 3))
     cast.courier(stage, ship, thrust=1 + 2 * ramp(t, 0.3, 1), scale=2)
 
-    fx.ring(stage, STRIKE, 0j, 22, fx.CYAN, 1.3, squash=0.4)
-    fx.sparks(stage, STRIKE, 0j, 17, fx.AMBER, 70, 2.2)
+    fx.ring(stage, strike, 0j, 22, fx.CYAN, 1.3, squash=0.4)
+    fx.sparks(stage, strike, 0j, 17, fx.AMBER, 70, 2.2)
     shown = ease_out(t, STRIKE, STRIKE + 0.6)
     stage.light("Glow", 0j, 0, 5, 0.35 * shown, fx.CYAN, (2.4, 0.9))
     stage.draw("Title/Logo", alpha=shown, stretch=(mix(0.3, 1, shown), mix(1.8, 1, shown)))
