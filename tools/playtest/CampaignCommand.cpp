@@ -101,6 +101,8 @@ int CloseTheEndDialog(Driver& driver) {
 struct Tally {
     int Attempts = 0;
     int Defeats = 0;
+    /// Defeats since the last victory, all of them of the level now on offer.
+    int DefeatsInARow = 0;
     float Seconds = 0;
     int Materia = 0;
 };
@@ -135,6 +137,7 @@ std::string PlayCampaign(Driver& driver, const CampaignOptions& options) {
             FlyToTheEnd(driver, options.Play.Pictures, fmt::format("{:02} {}", tally.Attempts, *mission));
         tally.Seconds += report.Seconds;
         tally.Defeats += !report.IsVictory;
+        tally.DefeatsInARow = report.IsVictory ? 0 : tally.DefeatsInARow + 1;
         const int stars = CloseTheEndDialog(driver);
         const bool isLastLevel = report.IsVictory && *mission == Constants::LastGameLevelName;
         if (isLastLevel) {
@@ -149,6 +152,8 @@ std::string PlayCampaign(Driver& driver, const CampaignOptions& options) {
         fmt::print("{:2}. {}: {}, {:.0f} s, {:.0f}% killed, {} stars, {} materia ({} in hand)\n", tally.Attempts,
                    *mission, report.IsVictory ? "victory" : "defeat", report.Seconds, report.KillPercentage, stars,
                    earned, Player().Materia);
+        if (options.MostLostInARow && tally.DefeatsInARow > *options.MostLostInARow)
+            throw Failure(fmt::format("\"{}\" was lost {} times in a row", *mission, tally.DefeatsInARow));
         if (report.IsVictory) last = *mission;
         hasWon = report.IsVictory;
         isOver = isLastLevel || (report.IsVictory && *mission == options.Until);

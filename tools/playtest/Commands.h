@@ -27,6 +27,8 @@ struct CampaignOptions {
     bool Spends = true;
     /// The run fails when the campaign needs more.
     int MostAttempts = 40;
+    /// The run fails when one level is lost more times than this in a row; none when empty.
+    std::optional<int> MostLostInARow;
 };
 
 /// For one level on autopilot.

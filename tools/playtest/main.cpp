@@ -85,6 +85,10 @@ std::map<const CLI::App*, Command> AddCommands(CLI::App& app, Flags& flags) {
     campaign->add_option("--attempts", flags.Campaign.MostAttempts, "Fail if it takes more attempts (default: 40)")
         ->type_name("N")
         ->check(CLI::PositiveNumber);
+    campaign
+        ->add_option("--most-in-a-row", flags.Campaign.MostLostInARow, "Fail if one level is lost more times in a row")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
     campaign->add_flag("--no-spending{false}", flags.Campaign.Spends, "Never spend materia or components");
     AddPlayOptions(*campaign, flags.Campaign.Play);
     commands[campaign] = [&](Driver& driver) { return CampaignCommand(driver, flags.Campaign); };
